@@ -112,12 +112,12 @@ std::vector<GameObject*> AllObjects() { return Runtime::Get().objects(); }
 }  // namespace detail
 
 void Destroy(GameObject* object) {
-    if (!object || object->destroyRequested_) return;
+    if (!object || object->IsDestroyRequested()) return;
     std::vector<Transform*> stack{object->transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        t->gameObject()->destroyRequested_ = true;
+        t->gameObject()->MarkDestroyRequested();
         for (Transform* c : t->children()) stack.push_back(c);
     }
     Runtime::Get().destroyQueue_.push_back(object);
@@ -133,12 +133,12 @@ void Destroy(GameObject* object, float delaySeconds) {
 }
 
 void Destroy(Component* component) {
-    if (!component || component->destroyRequested_) return;
-    if (component->isTransform_) {
+    if (!component || component->IsDestroyRequested()) return;
+    if (dynamic_cast<Transform*>(component)) {
         Log::Error("Destroying the transform component is not permitted; destroy the object instead");
         return;
     }
-    component->destroyRequested_ = true;
+    component->MarkDestroyRequested();
     Runtime::Get().componentDestroyQueue_.push_back(component);
 }
 
@@ -150,7 +150,7 @@ void DestroyImmediate(GameObject* object) {
 }
 
 void DestroyImmediate(Component* component) {
-    if (!component || component->isTransform_) return;
+    if (!component || dynamic_cast<Transform*>(component)) return;
     Runtime::Get().DestroyComponentNow(component);
 }
 

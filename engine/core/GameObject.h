@@ -12,6 +12,8 @@
 namespace engine {
 
 class Runtime;
+class GameObject;
+void DontDestroyOnLoad(GameObject* object);
 
 class GameObject : public Object {
 public:
@@ -67,6 +69,7 @@ private:
     friend class Runtime;
     friend class Transform;
     friend class Component;
+    friend void DontDestroyOnLoad(GameObject*);
     GameObject(std::string name);
 
     void AttachComponent(std::unique_ptr<Component> c);

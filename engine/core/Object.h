@@ -18,8 +18,11 @@ public:
     // True once Destroy was asked for (the object still exists until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
 
-protected:
+    // Runtime internals.
+    void MarkDestroyRequested() { destroyRequested_ = true; }
     void ExpireToken() { token_.reset(); }
+
+protected:
     bool destroyRequested_ = false;
 
 private:

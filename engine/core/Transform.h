@@ -80,6 +80,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Runtime;
     void Touch() { ++version_; }
 
     Vector3 localPosition_{};
