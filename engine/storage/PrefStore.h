@@ -1,0 +1,67 @@
+#pragma once
+// The persistent key-value store behind the player's preferences: one SQLite file,
+// table prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT).
+//
+// Each key holds one value, an integer or a string; setting either kind replaces the other.
+// Reading an integer from a string key (or the reverse) gives the caller's default.
+// Every set is committed (WAL, synchronous=FULL) before it returns, so nothing needs flushing.
+// Failures are logged and answered with defaults; nothing throws. Main thread only.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefStore {
+public:
+    static constexpr const char* FileName = "prefs.sqlite";
+
+    // Opens (or creates) the store file. A file that is not a database or is damaged is renamed to
+    // "<file>.damaged-<unix time>" with an error line and a fresh store is created in its place.
+    // If no file store can be had at all (e.g. an unwritable folder), the error is logged and an
+    // in-memory store is returned so the game still runs. Never returns null.
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
+    // Open(dataDir / "prefs.sqlite"), creating dataDir if needed.
+    static std::unique_ptr<PrefStore> OpenInDataDir(const std::filesystem::path& dataDir);
+    // A store that lives as long as the object (tests, headless runs without a data dir).
+    static std::unique_ptr<PrefStore> InMemory();
+
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+
+    // Each returns true once the change is committed; false (with an error line) otherwise.
+    bool SetInt(std::string_view key, int value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    // The file behind the store; empty for an in-memory store.
+    const std::filesystem::path& path() const { return path_; }
+    bool IsInMemory() const { return path_.empty(); }
+
+private:
+    PrefStore() = default;
+    bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* setInt_ = nullptr;
+    sqlite3_stmt* setString_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+
+    friend struct PrefStoreOpener;
+};
+
+}  // namespace engine
