@@ -13,6 +13,9 @@
 // unknown keys are ignored, and a value of the wrong type (or a number the field cannot hold)
 // keeps the field as it was. Inside a list, such an element becomes a default-constructed one, so
 // index-aligned lists stay aligned. Malformed text gives false and a message; nothing throws.
+// Integer fields take only integer literals within their range (2.0, 1e3 or 2147483648 for an int
+// keep the default); float fields take any number their type can hold; bools take only true/false.
+// A key given twice counts with its last value.
 //
 // Field types: bool; integers (int, int64_t, ...; enums as their integer value); float, double
 // (shortest exact text, see FormatFloat); std::string; Vector2 {"x","y"}; Vector3 {"x","y","z"};
