@@ -200,8 +200,8 @@ TEST_F(PrefStoreFiles, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_TRUE(ReadAll(moved[0]) == damagedBytes) << "the moved file was changed";
         ASSERT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + file_.string() + "\""));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + moved[0].string() + "\""));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, Str("\"", file_.string(), "\"")));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, Str("\"", moved[0].string(), "\"")));
 
         EXPECT_FALSE(store->HasKey("key1"));
         EXPECT_TRUE(store->SetInt("Money", 77));
