@@ -1,0 +1,101 @@
+#include "game/data/TermKeys.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 66> kInterfaceTerms = {
+    "AlreadyBoughtItem",
+    "AquariumNameBig",
+    "AquariumNameHuge",
+    "AquariumNameMedium",
+    "AquariumNameNano",
+    "AquariumNameSmall",
+    "BadWaterDieReason",
+    "DeadFishInspect",
+    "FishNameGermanGoldRamCichlid",
+    "FishNameGoldFish",
+    "FishNameGuppy",
+    "FishNameLambchopRasbora",
+    "FishNameNeonTetra",
+    "FishNameSymphysodon",
+    "FoodNameCarnivorous",
+    "FoodNameHerbivore",
+    "FrameLimiterText",
+    "HeaterName",
+    "HighSpecsKey",
+    "HungerDieReason",
+    "Language",
+    "LowSpecsKey",
+    "MainVolume",
+    "OxygenDieReason",
+    "PlantIsDeadDescription",
+    "PlantMaxSizeDescription",
+    "PlantNameEchinodorus",
+    "PlantNameHygrophilaPolysperma",
+    "PlantNameLudwigia",
+    "PlantNameVallisneriaSpiralis",
+    "PlantTemperatureDeath",
+    "ShellNameFlat",
+    "ShellNameOrange",
+    "ShellNameRed",
+    "ShellNameScallop",
+    "ShellNameWhite",
+    "StoneNameBigRedStone",
+    "StoneNameMediumConicalStone",
+    "StoneNameMediumRoundedDarkGrayStone",
+    "StoneNameMediumRoundedLigthGrayStone",
+    "StoneNameSmallRoundGrayStone",
+    "SubcategoryCarnivoreFood",
+    "SubcategoryFilters",
+    "SubcategoryFishTanks",
+    "SubcategoryFreshWater",
+    "SubcategoryHeaters",
+    "SubcategoryHerbivoreFood",
+    "SubcategoryRocks",
+    "SubcategoryShells",
+    "SubcategoryWood",
+    "TemperatureDieReason",
+    "TextAreYouSure",
+    "TextBuy",
+    "TextCancel",
+    "TextLoading",
+    "TextMissingAquarium",
+    "TextMissingFish",
+    "TextNoSpace",
+    "TextSell",
+    "TextSellAquariumPopUp",
+    "WaterFilterName",
+    "WaterTraits",
+    "WoodNameDryBranch",
+    "WoodNameTreeRoot",
+    "WoodNameTreeRootWithMoss",
+    "WoodNameTrunkWithMoss",
+};
+
+// Asked for by name elsewhere: the default fish name, plant death reasons, lamp colour names.
+constexpr std::array<std::string_view, 9> kOtherTerms = {
+    "Fish", "PlantWaterTypeDeath", "PlantIsDeadShort", "Blue", "Green", "Yellow", "Red", "Pink", "White",
+};
+
+constexpr auto kAll = [] {
+    std::array<std::string_view, kInterfaceTerms.size() + kOtherTerms.size()> all{};
+    size_t n = 0;
+    for (auto k : kInterfaceTerms) all[n++] = k;
+    for (auto k : kOtherTerms) all[n++] = k;
+    return all;
+}();
+
+constexpr std::array<std::string_view, 7> kDeathReasons = {
+    "HungerDieReason",     "TemperatureDieReason", "OxygenDieReason", "BadWaterDieReason",
+    "PlantWaterTypeDeath", "PlantTemperatureDeath", "PlantIsDeadShort",
+};
+
+}  // namespace
+
+std::span<const std::string_view> GameTermKeys() { return kAll; }
+std::span<const std::string_view> DeathReasonKeys() { return kDeathReasons; }
+
+}  // namespace game
