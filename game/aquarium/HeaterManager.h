@@ -1,0 +1,35 @@
+#pragma once
+// A heater in a tank. Once switched on (and its InspectItem known) it drives the tank's water toward
+// its setting every frame; a heater standing in the tank but not switched on only stops the tank
+// from cooling (the tank cools by itself only while it has no heater).
+// Still to come with the device and inspector work: the inspector's heater slider showing the
+// setting, and the self-starting device action that switches it on.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class InspectItem;
+class SetCameraToPosition;
+
+class HeaterManager : public engine::Component {
+public:
+    int32_t currentHeaterTemperature = 0;  // the setting, degrees
+    engine::Ref<game::InspectItem> inspectItem;
+    bool canGiveTemperature = false;
+
+    void Update() override;
+
+    void SetNewHeaterTemperature(int temperature) { currentHeaterTemperature = temperature; }
+    int GetHeaterTemperature() const { return currentHeaterTemperature; }
+    // Switches the heater on once its InspectItem is found; without one it never switches on.
+    void StartGiveTemperature();
+
+private:
+    engine::Ref<game::SetCameraToPosition> _aquarium;
+    bool _aquariumLookedUp = false;
+};
+
+}  // namespace game
