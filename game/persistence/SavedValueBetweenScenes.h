@@ -1,13 +1,77 @@
 #pragma once
-// Values that outlive scene loads. For now only the game-speed factor; the preference-backed
-// properties (balances, options, controls) join it with saving and loading.
+// Values that outlive scene loads: the game-speed factor, the preference-backed developer options
+// and balances, the sound options record and the optional key bindings.
+//
+// The preference-backed properties read and write the store on every call, without a cache, so
+// whatever wrote the store last (another screen, a reset) is what the next read sees.
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/persistence/SaveControlsData.h"
+#include "game/persistence/SavedOptionsData.h"
+
 namespace game {
 
-class SavedValueBetweenScenes {
+class SavedValueBetweenScenes : public engine::Component {
 public:
-    // The integer game-speed factor: 1 when the program starts. Frame-time based life simulation
-    // (water temperature, fish, plants, settling of placed objects) multiplies by it.
+    // The first instance; a second one destroys its own object when created.
+    static engine::Ref<SavedValueBetweenScenes> Instance;
+
+    // The integer game-speed factor: 1 when the program starts, then "TimeScaleSpeed" ×
+    // "InCodeSpeed" whenever either is set. Frame-time based life simulation (water temperature,
+    // fish, plants, settling of placed objects) multiplies by it.
     static int SpeedAcceleration;
+
+    // Tool name -> owned flag / scene object, handed to the shop's tool registry. Nothing fills them.
+    std::map<std::string, bool> boughtObjectList;
+    std::map<std::string, engine::Ref<engine::GameObject>> boughtPhysicalObjectList;
+    std::map<std::string, bool>& GetCurrentBoughtObjectList() { return boughtObjectList; }
+    std::map<std::string, engine::Ref<engine::GameObject>>& GetCurrentPhysicalObjectList() {
+        return boughtPhysicalObjectList;
+    }
+
+    // ---- preference-backed properties ----
+    static bool IsDevModeEnabled();  // "DevModeEnabledNew" equals 1
+    static void SetIsDevModeEnabled(bool value);
+    static int TimeScaleSpeed();
+    // Stores the value, then sets SpeedAcceleration from the two stored speeds.
+    static void SetTimeScaleSpeed(int value);
+    static int InCodeSpeed();
+    static void SetInCodeSpeed(int value);
+    static bool IsFishParamsTracked();  // "FishParametersTracked" equals 1: fish can die
+    static void SetIsFishParamsTracked(bool value);
+    static int Money();
+    static void SetMoney(int value);
+    static int LifetimeMoney();
+    static void SetLifetimeMoney(int value);
+    static int Gems();
+    static void SetGems(int value);
+    static int LifetimeGems();
+    static void SetLifetimeGems(int value);
+
+    // ---- sound options and key bindings ----
+    // Keeps the object across scene loads, then reads the key bindings and the sound options.
+    void Awake() override;
+
+    // Writes the mixer levels and the slider position to "OptionsFile".
+    void SaveGameOptionsValues();
+    // Applies "OptionsFile", when present, to the mixers and the master slider.
+    void LoadGameOptionsValue();
+    // Applies "ControlsFile", when present, to the shop key and the four camera move keys.
+    void LoadPlayerControls();
+
+    // What the two records were last read as (tests and the settings screen look at them).
+    const SavedOptionsData& LastOptions() const { return options_; }
+    const SaveControlsData& LastControls() const { return controls_; }
+
+private:
+    static void UpdateSpeedAcceleration();
+
+    SavedOptionsData options_;
+    SaveControlsData controls_;
 };
 
 }  // namespace game
