@@ -449,7 +449,7 @@ void ContentLoader::LoadPlayerLevels() {
                         f.Problem(std::string(name) + " must list item ids, found " + id.dump());
                         continue;
                     }
-                    if (Item* item = ResolveItem(f, id.get<std::string>(), name)) add(item);
+                    if (Item* item = ResolveItem(f, id.get<std::string>(), (std::string(name) + " entry").c_str())) add(item);
                 }
             };
             readIds("aquariums", [&](Item* item) {

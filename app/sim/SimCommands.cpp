@@ -1,0 +1,32 @@
+#include "app/sim/SimCommands.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace sim {
+
+const std::vector<SimCommand>& AllCommands() {
+    static const std::vector<SimCommand> commands = {
+        {"validate-content", "validate-content [--content DIR]",
+         "check the content for data errors; one line per problem, exit 1 if any", ValidateContentCommand},
+    };
+    return commands;
+}
+
+bool TakeContentDir(std::vector<std::string>& args, std::string& dir) {
+    const char* env = std::getenv("AQ_CONTENT_DIR");
+    dir = env && *env ? env : AQ_CONTENT_DIR;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--content") continue;
+        if (i + 1 >= args.size()) {
+            std::cerr << "--content needs a folder\n";
+            return false;
+        }
+        dir = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return true;
+    }
+    return true;
+}
+
+}  // namespace sim

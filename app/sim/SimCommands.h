@@ -1,0 +1,29 @@
+#pragma once
+// Subcommands of aquarium-sim. A command gets the arguments after its name and returns the
+// process exit code; it prints its own output.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct SimCommand {
+    std::string name;
+    std::string usage;    // e.g. "validate-content [--content DIR]"
+    std::string summary;  // one line for the help text
+    std::function<int(std::span<const std::string> args)> run;
+};
+
+// Every command, in help order.
+const std::vector<SimCommand>& AllCommands();
+
+// The content folder: --content DIR if given, else AQ_CONTENT_DIR from the environment, else
+// the folder the build was configured with. Removes the flag from `args`; false (with a message
+// on stderr) when the flag has no value.
+bool TakeContentDir(std::vector<std::string>& args, std::string& dir);
+
+int ValidateContentCommand(std::span<const std::string> args);
+
+}  // namespace sim
