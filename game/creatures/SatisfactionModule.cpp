@@ -197,9 +197,9 @@ int32_t SatisfactionModule::SecondsToLevelUp() const {
     if (perSecond == 0.0f) return -1;
     float x = (GetNextLevelTotalSatisfactionRequirement() - _data.TotalSatisfaction - perSecond) / perSecond;
     x = std::clamp(x, 0.0f, FLT_MAX);
-    double seconds = std::ceil(static_cast<double>(x) + static_cast<double>(_data.NextSatisfactionIncreaseTime));
+    float seconds = std::ceil(x + _data.NextSatisfactionIncreaseTime);
     // A vanishing rate must not overflow the whole-number result.
-    if (!(seconds < static_cast<double>(INT32_MAX))) return INT32_MAX;
+    if (!(seconds < 2147483520.0f)) return INT32_MAX;  // largest float below 2^31
     return static_cast<int32_t>(seconds);
 }
 
