@@ -1,0 +1,32 @@
+#pragma once
+// Scene-wide lighting values (reset between tests): a three-colour ambient (sky from above, equator
+// at the horizon, ground from below) that gives the soft room light without shadow maps, and the
+// occlusion strength used for the gentle darkening towards the ground.
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class RenderSettings {
+public:
+    static Color ambientSkyColor();
+    static void SetAmbientSkyColor(const Color& c);
+    static Color ambientEquatorColor();
+    static void SetAmbientEquatorColor(const Color& c);
+    static Color ambientGroundColor();
+    static void SetAmbientGroundColor(const Color& c);
+    // A flat ambient: all three colours at once.
+    static Color ambientLight() { return ambientEquatorColor(); }
+    static void SetAmbientLight(const Color& c);
+    static float ambientIntensity();
+    static void SetAmbientIntensity(float v);
+    // 0..1: how much surfaces facing down and surfaces near the contact patches darken.
+    static float occlusionStrength();
+    static void SetOcclusionStrength(float v);
+    // Colour far surfaces fade towards (the room's air); density 0 turns it off.
+    static Color fogColor();
+    static void SetFogColor(const Color& c);
+    static float fogDensity();
+    static void SetFogDensity(float d);
+};
+
+}  // namespace engine
