@@ -94,7 +94,7 @@ public:
     game::PutFishToAquarium* PutFishToAquarium() const { return putFishToAquarium.get(); }
     engine::BoxCollider* AquariumCollider() const { return aquariumCollider.get(); }
 
-    void Awake() override;
+    SetCameraToPosition();
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -151,6 +151,12 @@ public:
     engine::Routine WaitFrameAndLoadFishPlace(const game::AquariumData& aquariumData, int fishSpawnCounter);
     engine::Routine SimulateOfflineProgression(engine::DateTime saveTime, float maxLoopsBetweenUIRefresh);
     engine::Routine PerformDelayedSave();
+
+private:
+    bool ValidFishId(int fishID) const;
+    void StartAmbientSound();
+    // A named one-shot on the tank's own source (through the audio manager).
+    void PlayTankSound(const char* name);
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@
 #include "game/data/ItemCategory.h"
 
 namespace engine {
-class Renderer;
+class MeshRenderer;
 class Rigidbody;
 class Material;
 }  // namespace engine
@@ -45,7 +45,7 @@ public:
     bool isInCorrectPlace = true;
     game::Item* objectAssetItem = nullptr;  // the catalogue item it was bought as (shared data)
     bool isSurfaceItem = false;        // floats to the water surface when registered with a tank
-    engine::Ref<engine::Renderer> renderer;
+    engine::Ref<engine::MeshRenderer> renderer;
     engine::Ref<game::HeaterManager> heaterManager;
     engine::Ref<engine::Rigidbody> itemRigidbody;
     engine::Ref<engine::Component> _outline;  // reserved for an outline effect
@@ -104,6 +104,8 @@ public:
 
     // Save identifiers of the filters, which show a dirty material.
     static constexpr int DirtyFilterSaveIds[] = {121, 122, 32};
+    // A catalogue item's save identifier (index in the save-identifier catalogue, -1 if absent).
+    static int SaveId(const Item* item);
 
 private:
     void ApplyDirtyLook();

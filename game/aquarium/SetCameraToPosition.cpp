@@ -1,0 +1,198 @@
+#include "game/aquarium/SetCameraToPosition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/aquarium/CreatureLinks.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/ThermometerManager.h"
+#include "game/aquarium/WaterManager.h"
+#include "game/data/AquariumPlaceableItem.h"
+#include "game/data/AquariumSO.h"
+#include "game/interaction/GrabItem.h"
+#include "game/interaction/PlayerExactLook.h"
+#include "game/interaction/VirtualCamerasManager.h"
+#include "game/persistence/SavedValueBetweenScenes.h"
+
+namespace game {
+
+SetCameraToPosition::Action SetCameraToPosition::currentAction = SetCameraToPosition::Action::Empty;
+
+namespace {
+engine::StaticReset g_reset([] { SetCameraToPosition::currentAction = SetCameraToPosition::Action::Empty; });
+}
+
+// Registered at construction so delayed calls and tap messages find them from the first frame.
+SetCameraToPosition::SetCameraToPosition() {
+    RegisterMessage("PerformWaterAndSoilHack", [this] { PerformWaterAndSoilHack(); });
+    RegisterMessage("EventStart", [this] { EventStart(); });
+}
+
+void SetCameraToPosition::Start() {
+    aquariumCollider = GetComponent<engine::BoxCollider>();
+    // moveFish: found here once the fish mover exists.
+    waterManager = GetComponent<WaterManager>();
+
+    fishInAquariumList.assign(static_cast<size_t>(creature_links::SpeciesTemplateCount(schoolController.get())), 0);
+
+    afterPutSoilEvent = std::make_unique<engine::Action<>>();
+    afterPutSoilEvent->Add([this] { PutSaltEndAnimationEvent(); });
+
+    StartAmbientSound();
+}
+
+void SetCameraToPosition::OnEnable() {
+    if (!virtualCameraLookAtOverride) return;
+    if (auto* cameras = VirtualCamerasManager::Get()) cameras->SetLookAtOverride(virtualCameraLookAtOverride.get());
+}
+
+void SetCameraToPosition::OnDisable() {
+    if (auto* cameras = VirtualCamerasManager::Get()) cameras->ClearLookAtOverride();
+}
+
+void SetCameraToPosition::Update() {
+    UpdateThermometerValues();
+    CheckIsHeaterInAquarium();
+}
+
+float SetCameraToPosition::GetAquariumValue() const {
+    float value = aquariumPlaceableItem ? aquariumPlaceableItem->itemCost : 0.0f;
+    for (SchoolChild* fish : creature_links::Fish(schoolController.get())) {
+        if (fish) value += static_cast<float>(creature_links::FishCost(fish));
+    }
+    if (isAquariumEmpty) {
+        for (const auto& placed : isAquariumEmpty->decorationsList) {
+            if (!placed) continue;
+            if (auto* grab = placed->GetComponent<GrabItem>()) value += grab->GetItemCost();
+        }
+    }
+    return value;
+}
+
+bool SetCameraToPosition::ValidFishId(int fishID) const {
+    if (fishID >= 0 && fishID < static_cast<int>(fishInAquariumList.size())) return true;
+    engine::Log::Error(engine::Str("Invalid fish species index: ", fishID));
+    return false;
+}
+
+void SetCameraToPosition::SetNewFish(int fishID) {
+    if (!ValidFishId(fishID)) return;
+    fishInAquariumList[static_cast<size_t>(fishID)] += 1;
+}
+
+void SetCameraToPosition::RemoveFish(int fishID) {
+    if (!ValidFishId(fishID)) return;
+    int32_t& tally = fishInAquariumList[static_cast<size_t>(fishID)];
+    tally -= 1;
+    if (tally < 0) tally = 0;
+}
+
+int SetCameraToPosition::GetNumberOfFishInAquarium(int fishID) const {
+    if (fishID < 0 || fishID >= static_cast<int>(fishInAquariumList.size())) {
+        engine::Log::Error(engine::Str("Invalid fish species index: ", fishID));
+        return 0;
+    }
+    return fishInAquariumList[static_cast<size_t>(fishID)];
+}
+
+void SetCameraToPosition::PutSaltToAquarium() {
+    aquariumWaterType = "S";
+    ChangeWaterTypeCheckFish();
+    PlayerExactLook::canMakeOhterActions = false;
+}
+
+void SetCameraToPosition::PutSaltEndAnimationEvent() { PlayerExactLook::canMakeOhterActions = true; }
+
+void SetCameraToPosition::ChangeWaterTypeCheckFish() {
+    for (SchoolChild* fish : creature_links::Fish(schoolController.get())) {
+        if (!fish) continue;
+        if (creature_links::FishWaterType(fish) == aquariumWaterType) {
+            creature_links::StopKill(fish);
+        } else if (creature_links::FishCanDie(fish)) {
+            creature_links::StartWaitAndKill(fish, "BadWaterDieReason", creature_links::FishSecondsToDie(fish));
+        }
+    }
+}
+
+void SetCameraToPosition::MakeAquariumBlackwater() {
+    PlayTankSound("PickOff");
+    PlayTankSound("WaterSplash");
+    isAquariumBlackwater = true;
+}
+
+void SetCameraToPosition::UpdateWaterTemperature(float time, float targetTemperature) {
+    const float delta = time * static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * TemperatureChangePerSecond;
+    if (targetTemperature < _currentTemperature) {
+        _currentTemperature = std::max(_currentTemperature - delta, std::max(targetTemperature, MinWaterTemperature));
+    }
+    if (targetTemperature > _currentTemperature) {
+        _currentTemperature = std::clamp(_currentTemperature + delta, MinWaterTemperature, targetTemperature);
+    }
+}
+
+float SetCameraToPosition::GetCurrentAquariumTemperature() const { return std::trunc(_currentTemperature); }
+
+void SetCameraToPosition::UpdateThermometerValues() {
+    if (!isAquariumEmpty) return;
+    const int reading = static_cast<int>(GetCurrentAquariumTemperature());
+    for (const auto& thermometer : isAquariumEmpty->thermometerManagerList) {
+        if (thermometer) thermometer->currentTemperature = reading;
+    }
+}
+
+void SetCameraToPosition::CheckIsHeaterInAquarium() {
+    const bool hasHeater = isAquariumEmpty && isAquariumEmpty->CheckAnyHeaterWorkInAquarium();
+    if (!hasHeater) UpdateWaterTemperature(engine::Time::deltaTime(), MinWaterTemperature);
+}
+
+int SetCameraToPosition::GetAquariumCapacity() const {
+    return aquariumDefinitionScriptableObj ? aquariumDefinitionScriptableObj->waterCapacity : 0;
+}
+
+float SetCameraToPosition::GetTopOfWaterYValue() const { return topOfWater ? topOfWater->position().y : 0.0f; }
+
+void SetCameraToPosition::InvokeDelayedWaterAndSoilHack() { Invoke("PerformWaterAndSoilHack", 0.01f); }
+
+void SetCameraToPosition::PerformWaterAndSoilHack() {
+    if (!waterManager) return;
+    waterManager->SetValuesWaterFull();
+    SetAquariumFull();
+}
+
+void SetCameraToPosition::SetAquariumFull() {
+    for (const auto& particles : inAquariumParticles) {
+        if (particles) particles->Play();
+    }
+}
+
+std::shared_ptr<engine::Texture> SetCameraToPosition::GetNewGroundMaterial() const {
+    if (!newGround) return nullptr;
+    auto* soilRenderer = newGround->GetComponent<engine::MeshRenderer>();
+    if (!soilRenderer || !soilRenderer->sharedMaterial()) return nullptr;
+    return soilRenderer->sharedMaterial()->mainTexture();
+}
+
+void SetCameraToPosition::EventStart() { engine::Log::Warning("Event start inactive"); }
+
+std::vector<bool> SetCameraToPosition::GetListIsFishActive() const {
+    std::vector<bool> out;
+    out.reserve(deadFishListForLoad.size());
+    for (const auto& deadFish : deadFishListForLoad) out.push_back(deadFish && deadFish->transform()->parent() != nullptr);
+    return out;
+}
+
+}  // namespace game
+
+namespace game {
+
+// Sound comes with the audio manager.
+void SetCameraToPosition::StartAmbientSound() {}
+void SetCameraToPosition::PlayTankSound(const char*) {}
+
+}  // namespace game
