@@ -187,7 +187,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::DestroyNow(GameObject* root) {
-    if (!root || root->LifeToken().expired()) return;
+    if (!root) return;
     std::vector<GameObject*> subtree;
     std::vector<Transform*> stack{root->transform()};
     while (!stack.empty()) {
@@ -255,10 +255,11 @@ void Runtime::LoadScene(std::string name) {
 void Runtime::DoSceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    auto roots = objectList_;
-    for (GameObject* go : roots) {
-        if (go->LifeToken().expired()) continue;
-        if (go->scene() != 0 && !go->transform()->parent()) DestroyNow(go);
+    // Refs: destroying a root deletes its children, which are in the list too.
+    std::vector<Ref<GameObject>> roots(objectList_.begin(), objectList_.end());
+    for (auto& r : roots) {
+        GameObject* go = r.get();
+        if (go && go->scene() != 0 && !go->transform()->parent()) DestroyNow(go);
     }
     CompactLists();
     activeScene_ = nextSceneHandle_++;
@@ -321,9 +322,10 @@ void Runtime::NotifyQuit() {
 void Runtime::Reset() {
     resetting_ = true;
     FlushDestroys();
-    auto all = objectList_;
-    for (GameObject* go : all) {
-        if (!go->LifeToken().expired() && !go->transform()->parent()) DestroyNow(go);
+    std::vector<Ref<GameObject>> all(objectList_.begin(), objectList_.end());
+    for (auto& r : all) {
+        GameObject* go = r.get();
+        if (go && !go->transform()->parent()) DestroyNow(go);
     }
     owned_.clear();
     objectList_.clear();
