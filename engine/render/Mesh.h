@@ -70,7 +70,8 @@ public:
     uint64_t id() const { return id_; }
     uint32_t version() const { return version_; }
     GpuResource* gpu() const { return gpu_.get(); }
-    void SetGpu(std::unique_ptr<GpuResource> g) { gpu_ = std::move(g); }
+    // A cache the backend fills while drawing, so it may be set through a const asset.
+    void SetGpu(std::unique_ptr<GpuResource> g) const { gpu_ = std::move(g); }
 
 private:
     void Touch() { ++version_; }
@@ -86,7 +87,7 @@ private:
     bool dynamic_ = false;
     uint64_t id_;
     uint32_t version_ = 1;
-    std::unique_ptr<GpuResource> gpu_;
+    mutable std::unique_ptr<GpuResource> gpu_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

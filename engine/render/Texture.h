@@ -43,7 +43,8 @@ public:
 
     // Backend data.
     GpuResource* gpu() const { return gpu_.get(); }
-    void SetGpu(std::unique_ptr<GpuResource> g) { gpu_ = std::move(g); }
+    // A cache the backend fills while drawing, so it may be set through a const asset.
+    void SetGpu(std::unique_ptr<GpuResource> g) const { gpu_ = std::move(g); }
 
 protected:
     Texture(int width, int height);
@@ -59,7 +60,7 @@ private:
     uint64_t id_;
     uint32_t version_ = 1;
     uint32_t samplerVersion_ = 1;
-    std::unique_ptr<GpuResource> gpu_;
+    mutable std::unique_ptr<GpuResource> gpu_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,451 @@
+#include "engine/render/gl/GlShaders.h"
+
+namespace engine::gl {
+
+namespace {
+
+// Attributes: 0 position, 1 normal, 2 uv, 3 uv2 (x: bend weight), 4 colour.
+#define AQ_VERTEX_INPUTS                      \
+    "#version 330 core\n"                     \
+    "layout(location = 0) in vec3 aPos;\n"    \
+    "layout(location = 1) in vec3 aNormal;\n" \
+    "layout(location = 2) in vec2 aUv;\n"     \
+    "layout(location = 3) in vec2 aUv2;\n"    \
+    "layout(location = 4) in vec4 aColor;\n"  \
+    "uniform mat4 uModel;\n"                  \
+    "uniform mat4 uView;\n"                   \
+    "uniform mat4 uProj;\n"                   \
+    "uniform mat3 uNormalMatrix;\n"           \
+    "uniform float uTime;\n"
+
+// Lighting shared by the lit and glass programs: a wrapped directional term, a three-colour
+// hemisphere ambient and gentle occlusion for surfaces that face down.
+#define AQ_LIGHTING                                                                      \
+    "uniform vec3 uCameraPos;\n"                                                         \
+    "uniform vec3 uLightDir;\n"                                                          \
+    "uniform vec3 uLightColor;\n"                                                        \
+    "uniform vec3 uAmbientSky;\n"                                                        \
+    "uniform vec3 uAmbientEquator;\n"                                                    \
+    "uniform vec3 uAmbientGround;\n"                                                     \
+    "uniform float uOcclusion;\n"                                                        \
+    "uniform vec3 uFogColor;\n"                                                          \
+    "uniform float uFogDensity;\n"                                                       \
+    "vec3 Ambient(vec3 n) {\n"                                                           \
+    "    float up = n.y;\n"                                                              \
+    "    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up)\n"                     \
+    "                     : mix(uAmbientEquator, uAmbientGround, -up);\n"                \
+    "}\n"                                                                                \
+    "vec3 Fog(vec3 c, vec3 worldPos) {\n"                                                \
+    "    if (uFogDensity <= 0.0) return c;\n"                                            \
+    "    float d = length(worldPos - uCameraPos);\n"                                     \
+    "    return mix(uFogColor, c, exp(-d * uFogDensity));\n"                             \
+    "}\n"
+
+const char* kLitVertex = AQ_VERTEX_INPUTS R"(
+uniform float _TailBend;
+uniform float _SwayAmount;
+uniform float _SwaySpeed;
+uniform vec4 _BaseColorMap_ST;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec3 p = aPos;
+    vec3 n = aNormal;
+    float w = aUv2.x;
+    if (_TailBend != 0.0 && w > 0.0) {
+        // The tail swings sideways with the square of its weight; the normals turn with the slope.
+        float k = 0.22 * _TailBend;
+        p.x += k * w * w;
+        float a = atan(-2.0 * k * w / 0.46);
+        float c = cos(a), s = sin(a);
+        n = vec3(n.x * c + n.z * s, n.y, -n.x * s + n.z * c);
+    }
+    vec4 world = uModel * vec4(p, 1.0);
+    if (_SwayAmount != 0.0 && w > 0.0) {
+        float phase = dot(uModel[3].xyz, vec3(3.1, 1.7, 2.3));
+        float t = uTime * _SwaySpeed + phase;
+        world.xz += vec2(sin(t + aPos.y * 3.0), 0.5 * cos(t * 0.73 + aPos.y * 2.0)) * (_SwayAmount * w * w);
+    }
+    vWorldPos = world.xyz;
+    vNormal = normalize(uNormalMatrix * n);
+    vUv = aUv * _BaseColorMap_ST.xy + _BaseColorMap_ST.zw;
+    vColor = aColor;
+    gl_Position = uProj * uView * world;
+}
+)";
+
+const char* kLitFragment = "#version 330 core\n" AQ_LIGHTING R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform float uTime;
+uniform float uBlend;
+uniform sampler2D _BaseColorMap;
+uniform vec4 _Color;
+uniform vec4 _SpecularReflectivity;
+uniform float _Glossiness;
+uniform float _Transparency;
+uniform vec4 _EmissionColor;
+uniform float _ReceiveCaustics;
+uniform float _Occlusion;
+uniform float _CausticsStrength;
+uniform float _CausticsScale;
+uniform float _CausticsSpeed;
+uniform vec4 _CausticsColor;
+uniform float _WaterLevel;
+
+// Bright wandering lines, as sunlight focused by a moving water surface: two warped layers of
+// thin ridges that drift against each other.
+float Ridges(vec2 p) {
+    float v = abs(sin(p.x) + sin(p.y * 0.8 + p.x * 0.35));
+    return pow(clamp(1.0 - v * 0.55, 0.0, 1.0), 6.0);
+}
+float Caustics(vec2 p, float t) {
+    vec2 q = p;
+    q += 0.55 * vec2(sin(q.y * 1.3 + t * 0.9), cos(q.x * 1.1 - t * 0.7));
+    float a = Ridges(q * 1.0 + vec2(t * 0.3, -t * 0.2));
+    vec2 r = p * 1.37 + vec2(5.2, 1.3);
+    r += 0.5 * vec2(cos(r.y * 1.2 - t * 0.8), sin(r.x * 1.4 + t * 0.6));
+    float b = Ridges(r + vec2(-t * 0.25, t * 0.35));
+    return a + b + a * b * 2.0;
+}
+
+void main() {
+    vec4 base = texture(_BaseColorMap, vUv) * _Color * vColor;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    float ndl = dot(n, uLightDir);
+    float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+    diffuse *= diffuse;
+    float occlusion = mix(1.0, 0.62 + 0.38 * (n.y * 0.5 + 0.5), uOcclusion) * _Occlusion;
+    vec3 h = normalize(uLightDir + v);
+    float power = mix(6.0, 80.0, clamp(_Glossiness, 0.0, 1.0));
+    float spec = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 40.0 * smoothstep(0.0, 0.25, ndl);
+    // A soft rim from the room behind keeps dark sides from going flat.
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.12;
+    vec3 color = base.rgb * (Ambient(n) * occlusion + uLightColor * diffuse)
+               + _SpecularReflectivity.rgb * spec * uLightColor
+               + Ambient(n) * rim * occlusion;
+    if (_ReceiveCaustics > 0.5 && _CausticsStrength > 0.0 && vWorldPos.y < _WaterLevel) {
+        float scale = _CausticsScale > 0.0 ? _CausticsScale : 6.0;
+        float speed = _CausticsSpeed > 0.0 ? _CausticsSpeed : 1.0;
+        vec3 tint = _CausticsColor.a > 0.0 ? _CausticsColor.rgb : vec3(0.85, 1.0, 0.95);
+        float c = Caustics(vWorldPos.xz * scale, uTime * speed);
+        float facing = 0.25 + 0.75 * clamp(n.y, 0.0, 1.0);
+        color += base.rgb * tint * c * _CausticsStrength * facing;
+    }
+    color += _EmissionColor.rgb;
+    color = Fog(color, vWorldPos);
+    float alpha = uBlend > 0.5 ? base.a * _Transparency : 1.0;
+    fragColor = vec4(color, alpha);
+}
+)";
+
+const char* kGlassVertex = AQ_VERTEX_INPUTS R"(
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vUv = aUv;
+    gl_Position = uProj * uView * world;
+}
+)";
+
+const char* kGlassFragment = "#version 330 core\n" AQ_LIGHTING R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D _BaseColorMap;
+uniform vec4 _Color;
+uniform vec4 _SpecularReflectivity;
+uniform float _Transparency;
+uniform float _EdgeWidth;
+uniform vec4 _EdgeColor;
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    if (dot(n, v) < 0.0) n = -n;
+    float ndv = clamp(dot(n, v), 0.0, 1.0);
+    // Schlick's fresnel from glass's 4% at normal incidence: clear face-on, mirror-like when grazing.
+    float fresnel = 0.04 + 0.96 * pow(1.0 - ndv, 5.0);
+    vec3 r = reflect(-v, n);
+    // What the glass reflects: the room, brighter above, with soft bands like a window and lamps.
+    vec3 room = mix(uAmbientGround, uAmbientSky, clamp(r.y * 0.5 + 0.5, 0.0, 1.0)) * 1.25;
+    float bands = smoothstep(0.55, 0.9, sin(r.x * 2.2 + r.y * 1.4 + 0.7)) * 0.35;
+    room += vec3(bands) * (0.6 + 0.4 * r.y);
+    float strength = clamp(dot(_SpecularReflectivity.rgb, vec3(0.3333)), 0.0, 1.0);
+    vec3 h = normalize(uLightDir + v);
+    float spec = pow(max(dot(n, h), 0.0), 160.0) * 2.0;
+    vec4 tex = texture(_BaseColorMap, vUv);
+    vec3 tint = _Color.rgb * tex.rgb;
+    vec2 e = min(vUv, 1.0 - vUv);
+    float edge = 1.0 - smoothstep(0.0, max(_EdgeWidth, 1e-4), min(e.x, e.y));
+    float refl = fresnel * strength;
+    vec3 color = mix(tint * (Ambient(n) + uLightColor * 0.5), room, clamp(refl * 1.6, 0.0, 1.0));
+    color = mix(color, _EdgeColor.rgb, edge * 0.8) + uLightColor * spec * strength;
+    float alpha = _Color.a * (0.10 + 0.9 * refl) + edge * _EdgeColor.a * _Color.a + spec * strength * 0.6;
+    fragColor = vec4(color, clamp(alpha * tex.a * _Transparency, 0.0, 1.0));
+}
+)";
+
+const char* kWaterVertex = AQ_VERTEX_INPUTS R"(
+out vec3 vWorldPos;
+out vec3 vObjPos;
+out float vViewZ;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorldPos = world.xyz;
+    vObjPos = aPos;
+    vec4 view = uView * world;
+    vViewZ = view.z;
+    gl_Position = uProj * view;
+}
+)";
+
+const char* kWaterFragment = "#version 330 core\n" AQ_LIGHTING R"(
+in vec3 vWorldPos;
+in vec3 vObjPos;
+in float vViewZ;
+out vec4 fragColor;
+uniform float uTime;
+uniform vec3 uCameraObj;     // the camera in the volume's own space
+uniform vec3 uBoundsMin;     // the volume's box in its own space
+uniform vec3 uBoundsMax;
+uniform float uTopY;         // world height of the water surface
+uniform sampler2D uSceneDepth;
+uniform vec2 uNearFar;
+uniform float uHasDepth;
+uniform vec4 _Color;
+uniform vec4 _DeepColor;
+uniform float _Density;
+uniform float _DepthScale;
+uniform float _Transparency;
+uniform float _SurfaceGlow;
+
+float LinearDepth(float d) {
+    float z = d * 2.0 - 1.0;
+    return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+
+void main() {
+    // This fragment is on a back face: where the view leaves the water. Find where it entered.
+    vec3 rd = vObjPos - uCameraObj;
+    vec3 inv = 1.0 / (abs(rd) + 1e-6) * sign(rd + 1e-9);
+    vec3 t0 = (uBoundsMin - uCameraObj) * inv;
+    vec3 t1 = (uBoundsMax - uCameraObj) * inv;
+    vec3 tmin = min(t0, t1);
+    float tEnter = max(max(max(tmin.x, tmin.y), tmin.z), 0.0);
+    float tEnd = 1.0;
+    if (uHasDepth > 0.5) {
+        // Stop at whatever opaque thing is inside the water (a fish, a rock), not at the far glass.
+        float scene = LinearDepth(texture(uSceneDepth, gl_FragCoord.xy / vec2(textureSize(uSceneDepth, 0))).r);
+        tEnd = min(tEnd, scene / max(vViewZ, 1e-4));
+    }
+    float rayLength = distance(uCameraPos, vWorldPos);
+    float thickness = max(tEnd - tEnter, 0.0) * rayLength;
+    if (thickness <= 1e-5) discard;
+    vec3 pIn = mix(uCameraPos, vWorldPos, tEnter);
+    vec3 pOut = mix(uCameraPos, vWorldPos, tEnd);
+    float depth = max(uTopY - 0.5 * (pIn.y + pOut.y), 0.0);
+    float deep = 1.0 - exp(-depth / max(_DepthScale, 1e-3));
+    vec3 col = mix(_Color.rgb, _DeepColor.rgb, deep);
+    // Lit from above: bright near the surface, dimmer below.
+    vec3 light = Ambient(vec3(0.0, 1.0, 0.0)) * 0.8 + uLightColor * (0.45 * (1.0 - 0.6 * deep));
+    col *= light;
+    // Looking in through the surface from above, or along just under it, it glows a little.
+    float nearTop = exp(-max(uTopY - pIn.y, 0.0) * 25.0);
+    col += vec3(0.6, 0.85, 0.9) * _SurfaceGlow * nearTop * (0.6 + 0.4 * sin(uTime * 0.7 + pIn.x * 9.0 + pIn.z * 7.0));
+    float alpha = 1.0 - exp(-thickness * _Density * (1.0 + deep));
+    alpha = clamp(alpha + nearTop * _SurfaceGlow * 0.3, 0.0, 0.92);
+    fragColor = vec4(Fog(col, vWorldPos), alpha * _Transparency);
+}
+)";
+
+const char* kUnlitVertex = AQ_VERTEX_INPUTS R"(
+uniform vec4 _BaseColorMap_ST;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv * _BaseColorMap_ST.xy + _BaseColorMap_ST.zw;
+    vColor = aColor;
+    gl_Position = uProj * uView * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kUnlitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform float uBlend;
+uniform sampler2D _BaseColorMap;
+uniform vec4 _Color;
+uniform float _Transparency;
+void main() {
+    vec4 c = texture(_BaseColorMap, vUv) * _Color * vColor;
+    fragColor = vec4(c.rgb, uBlend > 0.5 ? c.a * _Transparency : 1.0);
+}
+)";
+
+const char* kParticleVertex = AQ_VERTEX_INPUTS R"(
+out vec2 vCorner;
+out vec4 vColor;
+out vec2 vUvTex;
+void main() {
+    // Each particle is four vertices at its centre; the corner (uv) and size (uv2.x) open them into a
+    // square facing the camera, turned by uv2.y.
+    vec4 centre = uView * uModel * vec4(aPos, 1.0);
+    float c = cos(aUv2.y), s = sin(aUv2.y);
+    vec2 off = vec2(c * aUv.x - s * aUv.y, s * aUv.x + c * aUv.y) * (aUv2.x * 0.5);
+    centre.xy += off;
+    vCorner = aUv;
+    vUvTex = aUv * 0.5 + 0.5;
+    vColor = aColor;
+    gl_Position = uProj * centre;
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in vec2 vUvTex;
+out vec4 fragColor;
+uniform float uHasTexture;
+uniform sampler2D _BaseColorMap;
+uniform vec4 _Color;
+uniform float _ParticleStyle;
+uniform float _Transparency;
+void main() {
+    vec4 tint = vColor * _Color;
+    float r = length(vCorner);
+    vec4 c;
+    if (uHasTexture > 0.5) {
+        c = texture(_BaseColorMap, vUvTex) * tint;
+    } else if (_ParticleStyle > 1.5) {
+        // A flake: an uneven sliver, lighter on one side.
+        float d = max(abs(vCorner.x) * 0.75 + abs(vCorner.y) * 0.45, abs(vCorner.y) * 1.15);
+        float a = 1.0 - smoothstep(0.72, 0.95, d);
+        c = vec4(tint.rgb * (0.8 + 0.35 * vCorner.x), tint.a * a);
+    } else if (_ParticleStyle > 0.5) {
+        // A bubble: a thin bright rim, a clear middle and a highlight towards the light.
+        float rim = smoothstep(0.62, 0.9, r) * (1.0 - smoothstep(0.9, 1.0, r));
+        float body = (1.0 - smoothstep(0.85, 1.0, r)) * 0.12;
+        float spot = 1.0 - smoothstep(0.0, 0.28, length(vCorner - vec2(-0.35, 0.38)));
+        float a = clamp(rim * 0.85 + body + spot * 0.9, 0.0, 1.0);
+        c = vec4(mix(tint.rgb, vec3(1.0), spot * 0.8 + rim * 0.3), tint.a * a);
+    } else {
+        float a = 1.0 - smoothstep(0.25, 1.0, r);
+        c = vec4(tint.rgb, tint.a * a * a);
+    }
+    if (c.a < 0.003) discard;
+    fragColor = vec4(c.rgb, c.a * _Transparency);
+}
+)";
+
+const char* kOutlineVertex = AQ_VERTEX_INPUTS R"(
+uniform vec2 uViewportSize;
+uniform float uOutlineWidth;
+void main() {
+    vec4 clip = uProj * uView * uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec2 dir = (uProj * uView * vec4(n, 0.0)).xy;
+    float len = length(dir);
+    dir = len > 1e-6 ? dir / len : vec2(0.0);
+    // A constant width in pixels, whatever the distance.
+    clip.xy += dir * uOutlineWidth * 2.0 / uViewportSize * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* kOutlineFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform vec4 uOutlineColor;
+void main() { fragColor = vec4(uOutlineColor.rgb, 1.0); }
+)";
+
+const char* kShadowVertex = AQ_VERTEX_INPUTS R"(
+out vec2 vUv;
+void main() {
+    vUv = aUv * 2.0 - 1.0;
+    gl_Position = uProj * uView * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform float uShadowAlpha;
+void main() {
+    float r = length(vUv);
+    float a = 1.0 - smoothstep(0.15, 1.0, r);
+    fragColor = vec4(0.0, 0.0, 0.0, a * a * uShadowAlpha);
+}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace
+
+const ShaderSource& LitSource() {
+    static const ShaderSource s{"Lit", kLitVertex, kLitFragment};
+    return s;
+}
+const ShaderSource& GlassSource() {
+    static const ShaderSource s{"Glass", kGlassVertex, kGlassFragment};
+    return s;
+}
+const ShaderSource& WaterSource() {
+    static const ShaderSource s{"Water", kWaterVertex, kWaterFragment};
+    return s;
+}
+const ShaderSource& UnlitSource() {
+    static const ShaderSource s{"Unlit", kUnlitVertex, kUnlitFragment};
+    return s;
+}
+const ShaderSource& ParticleSource() {
+    static const ShaderSource s{"Particles", kParticleVertex, kParticleFragment};
+    return s;
+}
+const ShaderSource& OutlineSource() {
+    static const ShaderSource s{"Outline", kOutlineVertex, kOutlineFragment};
+    return s;
+}
+const ShaderSource& ShadowSource() {
+    static const ShaderSource s{"ContactShadow", kShadowVertex, kShadowFragment};
+    return s;
+}
+const ShaderSource& UiSource() {
+    static const ShaderSource s{"Ui", kUiVertex, kUiFragment};
+    return s;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,21 @@
+#pragma once
+// GLSL 3.30 sources of the built-in programs. Every uniform whose name starts with '_' is a material
+// value, bound by name from the property block, the material, then the global values.
+namespace engine::gl {
+
+struct ShaderSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+const ShaderSource& LitSource();
+const ShaderSource& GlassSource();
+const ShaderSource& WaterSource();
+const ShaderSource& UnlitSource();
+const ShaderSource& ParticleSource();
+const ShaderSource& OutlineSource();
+const ShaderSource& ShadowSource();
+const ShaderSource& UiSource();
+
+}  // namespace engine::gl
