@@ -61,11 +61,11 @@ btTransform ColliderWorld(const Collider& c, const PoseCache& p) {
     return MakeTransform(p.position + p.rotation * Vector3::Scale(p.scale, center), p.rotation);
 }
 
-// Our drag divides the velocity by (1 + dt × drag) per step; Bullet multiplies by (1 - d)^dt.
+// Drag: each step the velocity gains gravity, then is divided by (1 + dt × drag), so a sinking body
+// settles at g / drag. Bullet damps first and adds gravity after, (1 - d)^dt per step.
+double DragFactor(float drag) { return drag > 0 ? 1.0 / (1.0 + kFixedDt * drag) : 1.0; }
 btScalar DragToDamping(float drag) {
-    if (!(drag > 0)) return 0;
-    double perStep = 1.0 / (1.0 + kFixedDt * drag);
-    double d = 1.0 - std::pow(perStep, 1.0 / kFixedDt);
+    const double d = 1.0 - std::pow(DragFactor(drag), 1.0 / kFixedDt);
     return static_cast<btScalar>(std::clamp(d, 0.0, 1.0));
 }
 
@@ -250,11 +250,12 @@ void PhysicsWorld::Impl::ApplyBodySettings(Rigidbody* b) {
     body->setCollisionFlags(flags);
     UpdateMassProps(b);
     body->setDamping(DragToDamping(b->drag()), DragToDamping(b->angularDrag()));
+    // Each body's gravity is ours to set (SetGravity re-applies it). Bullet damps before it adds gravity;
+    // scaling gravity by the damping factor puts the damping after it, as our drag rule says.
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (b->useGravity() && !kinematic) {
-        body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        body->setGravity(world.getGravity());
+        body->setGravity(world.getGravity() * static_cast<btScalar>(DragFactor(b->drag())));
     } else {
-        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body->setGravity(btVector3(0, 0, 0));
     }
     const uint32_t c = b->constraints();

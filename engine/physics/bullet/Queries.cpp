@@ -57,12 +57,6 @@ bool TriangleCorners(const Collider* c, int t, btVector3 out[3]) {
     return true;
 }
 
-// The triangle index of a ray result, or -1 for convex shapes (whose "index" is a compound child).
-int TriangleOf(const btCollisionWorld::LocalRayResult& r) {
-    const auto* info = r.m_localShapeInfo;
-    return (info && info->m_shapePart >= 0) ? info->m_triangleIndex : -1;
-}
-
 }  // namespace
 
 btTransform PhysicsWorld::Impl::ShapeWorldTransform(const Collider* c) const {
@@ -77,97 +71,201 @@ btTransform PhysicsWorld::Impl::ShapeWorldTransform(const Collider* c) const {
 
 namespace {
 
-// Which collider a ray result belongs to; for a body, which of its children.
-Collider* ResolveRay(const PhysicsWorld::Impl& w, const btCollisionWorld::LocalRayResult& r, const btVector3& point) {
-    auto* p = static_cast<const Proxy*>(r.m_collisionObject->getUserPointer());
-    if (!p) return nullptr;
-    if (p->kind != ProxyKind::Body) return p->collider;
-    const auto& children = Access::Slot(*p->body).children;
-    if (children.empty()) return nullptr;
-    const auto* info = r.m_localShapeInfo;
-    if (!info) return children.size() == 1 ? children[0] : nullptr;
-    if (info->m_shapePart < 0) {
-        const int i = info->m_triangleIndex;  // a convex child: Bullet passes the child's index here
-        return (i >= 0 && static_cast<size_t>(i) < children.size()) ? children[static_cast<size_t>(i)] : nullptr;
-    }
-    // A triangle of one of the body's mesh children: the one whose triangle lies at the hit point.
-    Collider* best = nullptr;
-    btScalar bestDistance = std::numeric_limits<btScalar>::max();
-    for (Collider* c : children) {
-        btVector3 tri[3];
-        if (!TriangleCorners(c, info->m_triangleIndex, tri)) continue;
-        const btVector3 local = w.ShapeWorldTransform(c).invXform(point);
-        const btVector3 n = (tri[1] - tri[0]).cross(tri[2] - tri[0]);
-        const btScalar len = n.length();
-        const btScalar d = len > 0 ? std::fabs(n.dot(local - tri[0])) / len : (local - tri[0]).length();
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = c;
-        }
-    }
-    return best;
-}
-
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const PhysicsWorld::Impl& w, const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestRayResultCallback(from, to), world(w), filter(f) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        btVector3 point;
-        point.setInterpolate3(m_rayFromWorld, m_rayToWorld, r.m_hitFraction);
-        Collider* c = ResolveRay(world, r, point);
-        if (!filter.Accept(c)) return m_closestHitFraction;  // not ours to report: keep looking
-        collider = c;
-        triangle = TriangleOf(r);
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-
-    const PhysicsWorld::Impl& world;
-    QueryFilter filter;
-    Collider* collider = nullptr;
+// One shape's nearest hit along the segment from -> to (fractions of it).
+struct ShapeHit {
+    btScalar fraction = 1;
+    btVector3 normal{0, 0, 0};  // world space, facing the ray's start
     int triangle = -1;
 };
 
-struct AllRay : btCollisionWorld::RayResultCallback {
-    struct Entry {
-        Collider* collider;
-        btScalar fraction;
-        btVector3 normal;
-        int triangle;
-    };
-
-    AllRay(const PhysicsWorld::Impl& w, const btVector3& from, const btVector3& to, QueryFilter f)
-        : world(w), rayFrom(from), rayTo(to), filter(f) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+// Exact ray tests for the primitive shapes, in the shape's local space. A ray starting inside a shape
+// does not hit it. Bullet's generic convex cast is off by up to a few millimetres on thin boxes.
+bool LocalBox(const btVector3& h, const btVector3& p, const btVector3& d, double maxT, double& t, btVector3& n) {
+    double enter = -1e300, exit = 1e300;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12) {
+            if (std::fabs(p[i]) > h[i]) return false;
+            continue;
+        }
+        double ta = (-h[i] - p[i]) / d[i], tb = (h[i] - p[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        if (ta > enter) {
+            enter = ta;
+            axis = i;
+        }
+        exit = std::min(exit, tb);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        btVector3 point;
-        point.setInterpolate3(rayFrom, rayTo, r.m_hitFraction);
-        Collider* c = ResolveRay(world, r, point);
-        if (!filter.Accept(c)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        m_collisionObject = r.m_collisionObject;
-        for (Entry& e : hits) {
-            if (e.collider != c) continue;
-            if (r.m_hitFraction < e.fraction) e = Entry{c, r.m_hitFraction, normal, TriangleOf(r)};
+    if (axis < 0 || enter > exit || enter < 0 || enter > maxT) return false;
+    t = enter;
+    n = btVector3(0, 0, 0);
+    n[axis] = d[axis] > 0 ? -1 : 1;
+    return true;
+}
+
+// Nearest entry into a sphere of radius r around c; false when starting inside or missing.
+bool LocalSphere(const btVector3& c, double r, const btVector3& p, const btVector3& d, double maxT, double& t,
+                 btVector3& n) {
+    const btVector3 m = p - c;
+    const double a = d.dot(d), b = m.dot(d), q = m.dot(m) - r * r;
+    if (q <= 0 || a <= 0) return false;
+    const double disc = b * b - a * q;
+    if (disc < 0) return false;
+    const double root = (-b - std::sqrt(disc)) / a;
+    if (root < 0 || root > maxT) return false;
+    t = root;
+    n = (m + d * static_cast<btScalar>(root)) / static_cast<btScalar>(r);
+    return true;
+}
+
+bool LocalCapsule(int axis, double r, double halfHeight, const btVector3& p, const btVector3& d, double maxT,
+                  double& t, btVector3& n) {
+    btVector3 e(0, 0, 0);
+    e[axis] = 1;
+    // Starting inside (closer than r to the core segment) is no hit.
+    const double along = std::clamp(static_cast<double>(p[axis]), -halfHeight, halfHeight);
+    if ((p - e * static_cast<btScalar>(along)).length2() <= r * r) return false;
+    bool found = false;
+    double best = maxT;
+    // The side: an infinite cylinder, kept where it lies between the caps.
+    const btVector3 pp = p - e * p[axis], dp = d - e * d[axis];
+    const double a = dp.dot(dp), b = pp.dot(dp), q = pp.dot(pp) - r * r;
+    if (a > 1e-18 && q > 0) {
+        const double disc = b * b - a * q;
+        if (disc >= 0) {
+            const double root = (-b - std::sqrt(disc)) / a;
+            const double h = p[axis] + d[axis] * root;
+            if (root >= 0 && root <= best && std::fabs(h) <= halfHeight) {
+                best = root;
+                n = (pp + dp * static_cast<btScalar>(root)) / static_cast<btScalar>(r);
+                found = true;
+            }
+        }
+    }
+    for (double side : {-halfHeight, halfHeight}) {
+        double ts;
+        btVector3 ns;
+        if (LocalSphere(e * static_cast<btScalar>(side), r, p, d, best, ts, ns) && ts <= best) {
+            // Only the outer half of each cap belongs to the capsule's surface.
+            const double h = p[axis] + d[axis] * ts;
+            if ((side < 0 && h <= side) || (side > 0 && h >= side)) {
+                best = ts;
+                n = ns;
+                found = true;
+            }
+        }
+    }
+    if (found) t = best;
+    return found;
+}
+
+bool RayShape(const btCollisionObject* owner, const btCollisionShape* shape, const btTransform& world,
+              const btVector3& from, const btVector3& to, btScalar maxFraction, unsigned flags, ShapeHit& out) {
+    const int type = shape->getShapeType();
+    if (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE) {
+        const btVector3 p = world.invXform(from), d = world.invXform(to) - p;
+        double t = 0;
+        btVector3 n;
+        bool hit = false;
+        if (type == BOX_SHAPE_PROXYTYPE) {
+            hit = LocalBox(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), p, d, maxFraction, t, n);
+        } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+            hit = LocalSphere(btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), p, d,
+                              maxFraction, t, n);
+        } else {
+            auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            hit = LocalCapsule(capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), p, d, maxFraction,
+                               t, n);
+        }
+        if (!hit) return false;
+        out.fraction = static_cast<btScalar>(t);
+        out.normal = world.getBasis() * n;
+        out.triangle = -1;
+        return true;
+    }
+    // Meshes and hulls: Bullet's own test of this one shape.
+    struct Nearest : btCollisionWorld::RayResultCallback {
+        btTransform world;
+        ShapeHit hit;
+        bool found = false;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            hit.fraction = r.m_hitFraction;
+            hit.normal = normalInWorldSpace ? r.m_hitNormalLocal : world.getBasis() * r.m_hitNormalLocal;
+            const auto* info = r.m_localShapeInfo;
+            hit.triangle = (info && info->m_shapePart >= 0) ? info->m_triangleIndex : -1;
+            found = true;
             return m_closestHitFraction;
         }
-        hits.push_back(Entry{c, r.m_hitFraction, normal, TriangleOf(r)});
-        return m_closestHitFraction;  // stays 1: every hit along the ray is wanted
-    }
+    } nearest;
+    nearest.world = world;
+    nearest.m_closestHitFraction = maxFraction;
+    nearest.m_flags = flags;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(owner), shape, world, nearest);
+    if (!nearest.found) return false;
+    out = nearest.hit;
+    return true;
+}
 
-    const PhysicsWorld::Impl& world;
-    btVector3 rayFrom, rayTo;
-    QueryFilter filter;
-    std::vector<Entry> hits;
-};
+// Walks the broadphase along the ray and tests every accepted collider's shape. `onHit(collider, hit)`
+// returns the fraction beyond which nothing more is wanted (1 to see everything).
+template <typename OnHit>
+void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to, QueryFilter filter,
+             unsigned flags, OnHit onHit) {
+    struct Visitor : btBroadphaseRayCallback {
+        btVector3 from, to;
+        QueryFilter filter;
+        unsigned flags;
+        OnHit* onHit;
+        btScalar limit = 1;
+
+        void Test(Collider* c, const btCollisionObject* owner, const btCollisionShape* shape, const btTransform& t) {
+            ShapeHit hit;
+            if (RayShape(owner, shape, t, from, to, limit, flags, hit)) limit = (*onHit)(c, hit);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            auto* p = static_cast<const Proxy*>(obj->getUserPointer());
+            if (!p) return true;
+            if (p->kind != ProxyKind::Body) {
+                if (filter.Accept(p->collider)) Test(p->collider, obj, obj->getCollisionShape(), obj->getWorldTransform());
+                return true;
+            }
+            const auto& bs = Access::Slot(*p->body);
+            for (size_t i = 0; i < bs.children.size(); ++i) {
+                Collider* c = bs.children[i];
+                if (!filter.Accept(c)) continue;
+                const int index = static_cast<int>(i);
+                Test(c, obj, bs.compound->getChildShape(index),
+                     obj->getWorldTransform() * bs.compound->getChildTransform(index));
+            }
+            return true;
+        }
+    } visitor;
+    visitor.from = from;
+    visitor.to = to;
+    visitor.filter = filter;
+    visitor.flags = flags;
+    visitor.onHit = &onHit;
+    // What the broadphase's tree walk needs to know about the ray.
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+        visitor.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+        visitor.m_signs[i] = visitor.m_rayDirectionInverse[i] < 0;
+    }
+    visitor.m_lambda_max = dir.dot(to - from);
+    broadphase.rayTest(from, to, visitor);
+}
+
+unsigned RayFlags(bool backfaces) {
+    // Back faces per the setting; hulls by GJK, which is exact where the default cast is not.
+    unsigned flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    if (!backfaces) flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    return flags;
+}
 
 }  // namespace
 
@@ -246,12 +344,19 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     Vector3 dir;
     float length = 0;
     if (!w.PrepareRay(origin, direction, maxDistance, dir, length)) return false;
-    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestRay cb(w, from, to, QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)});
-    cb.m_flags = hitBackfaces_ ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces);
-    w.world.rayTest(from, to, cb);
-    if (!cb.hasHit() || !cb.collider) return false;
-    if (hit) *hit = w.MakeHit(cb.collider, cb.m_closestHitFraction, cb.m_hitNormalWorld, cb.triangle, origin, dir, length);
+    Collider* best = nullptr;
+    ShapeHit nearest;
+    CastRay(w.broadphase, ToBt(origin), ToBt(origin + dir * length),
+            QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)}, RayFlags(hitBackfaces_),
+            [&](Collider* c, const ShapeHit& h) {
+                if (!best || h.fraction < nearest.fraction) {
+                    best = c;
+                    nearest = h;
+                }
+                return nearest.fraction;
+            });
+    if (!best) return false;
+    if (hit) *hit = w.MakeHit(best, nearest.fraction, nearest.normal, nearest.triangle, origin, dir, length);
     return true;
 }
 
@@ -262,14 +367,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Vector3 dir;
     float length = 0;
     if (!w.PrepareRay(origin, direction, maxDistance, dir, length)) return out;
-    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    AllRay cb(w, from, to, QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)});
-    cb.m_flags = hitBackfaces_ ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces);
-    w.world.rayTest(from, to, cb);
-    std::sort(cb.hits.begin(), cb.hits.end(),
-              [](const AllRay::Entry& a, const AllRay::Entry& b) { return a.fraction < b.fraction; });
-    out.reserve(cb.hits.size());
-    for (const auto& e : cb.hits) out.push_back(w.MakeHit(e.collider, e.fraction, e.normal, e.triangle, origin, dir, length));
+    std::vector<std::pair<Collider*, ShapeHit>> hits;
+    CastRay(w.broadphase, ToBt(origin), ToBt(origin + dir * length),
+            QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)}, RayFlags(hitBackfaces_),
+            [&](Collider* c, const ShapeHit& h) {
+                hits.emplace_back(c, h);  // each collider is tested once, so this is its nearest hit
+                return btScalar(1);
+            });
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second.fraction < b.second.fraction; });
+    out.reserve(hits.size());
+    for (const auto& [c, h] : hits) out.push_back(w.MakeHit(c, h.fraction, h.normal, h.triangle, origin, dir, length));
     return out;
 }
 

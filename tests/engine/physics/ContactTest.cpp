@@ -1,0 +1,213 @@
+// Trigger enter/exit and collision enter callbacks.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsTestKit.h"
+
+namespace {
+
+using namespace engine;
+using namespace physics_test;
+using Lines = std::vector<std::string>;
+
+// A small kinematic "fish" with a sphere collider, moved by its transform.
+GameObject* Fish(const Vector3& position, bool triggerCollider = false) {
+    GameObject* go = GameObject::Create("Fish");
+    go->transform()->SetPosition(position);
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    go->AddComponent<SphereCollider>(0.25f)->SetIsTrigger(triggerCollider);
+    return go;
+}
+
+void Swim(GameObject* fish, const Vector3& step, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        fish->transform()->SetPosition(fish->transform()->position() + step);
+        RunFrames(1);
+    }
+}
+
+TEST(PhysicsTrigger, BodyPassingThroughReportsOneEnterAndOneExitToEachSide) {
+    for (bool fishIsTrigger : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "fish collider is a trigger: " << fishIsTrigger);
+        Runtime::Get().Reset();
+        auto* zone = Trigger("Zone", {0, 0, 0}, {2, 2, 2})->AddComponent<Recorder>();
+        GameObject* fish = Fish({-3, 0, 0}, fishIsTrigger);
+        auto* seen = fish->AddComponent<Recorder>();
+        Swim(fish, {0.1f, 0, 0}, 20);  // front edge at -0.75: inside
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish"}));
+        Swim(fish, {0.1f, 0, 0}, 20);  // centre at 1: still overlapping
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish"}));
+        Swim(fish, {0.1f, 0, 0}, 20);  // at 3: out
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
+        EXPECT_EQ(seen->lines, (Lines{"enter Zone", "exit Zone"}));
+    }
+}
+
+TEST(PhysicsTrigger, CollidersWithoutBodiesStaySilent) {
+    auto* zone = Trigger("Zone", {0, 0, 0}, {4, 4, 4})->AddComponent<Recorder>();
+    Box("Rock", {0, 0, 0}, {1, 1, 1})->AddComponent<Recorder>();
+    GameObject* other = Trigger("Other zone", {1, 0, 0}, {1, 1, 1});
+    RunFrames(5);
+    other->transform()->SetPosition({-1, 0, 0});  // moved static trigger, still no body anywhere
+    RunFrames(5);
+    EXPECT_TRUE(zone->lines.empty());
+}
+
+TEST(PhysicsTrigger, LeavingTheWorldInsideATriggerGivesTheOtherSideAnExit) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> leave;
+        bool comesBack;  // SetEnabled / SetActive can be undone
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject* f) { f->GetComponent<Collider>()->SetEnabled(false); }, true},
+        {"object deactivated", [](GameObject* f) { f->SetActive(false); }, true},
+        {"object destroyed", [](GameObject* f) { Destroy(f); }, false},
+        {"collider destroyed", [](GameObject* f) { Destroy(f->GetComponent<Collider>()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        auto* zone = Trigger("Zone", {0, 0, 0}, {2, 2, 2})->AddComponent<Recorder>();
+        GameObject* fish = Fish({0, 0, 0});
+        auto* seen = fish->AddComponent<Recorder>();
+        RunFrames(2);
+        ASSERT_EQ(zone->lines, (Lines{"enter Fish"}));
+        c.leave(fish);
+        RunFrames(3);
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
+        if (c.comesBack) {
+            EXPECT_EQ(seen->lines, (Lines{"enter Zone"}));  // the side that left hears nothing
+            fish->SetActive(true);
+            fish->GetComponent<Collider>()->SetEnabled(true);
+            RunFrames(2);
+            EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish", "enter Fish"}));
+        }
+    }
+}
+
+TEST(PhysicsTrigger, DisablingTheTriggerItselfGivesTheVisitorAnExit) {
+    GameObject* zoneObject = Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    GameObject* fish = Fish({0, 0, 0});
+    auto* seen = fish->AddComponent<Recorder>();
+    RunFrames(2);
+    zoneObject->GetComponent<Collider>()->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(seen->lines, (Lines{"enter Zone", "exit Zone"}));
+}
+
+// Deactivates or destroys whatever enters, from inside the callback.
+struct Hazard : Component {
+    bool destroy = false;
+    void OnTriggerEnter(Collider* other) override {
+        Log::Info("Exception object touch death zone");
+        if (destroy) {
+            engine::Destroy(other->gameObject());
+        } else {
+            other->gameObject()->SetActive(false);
+        }
+    }
+};
+
+TEST(PhysicsTrigger, CallbacksMayDeactivateOrDestroyWhatEntered) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "deactivate");
+        Runtime::Get().Reset();
+        LogCapture log;
+        GameObject* zone = Trigger("Death zone", {0, -3, 0}, {10, 1, 10});
+        zone->AddComponent<Hazard>()->destroy = destroy;
+        auto* zoneSeen = zone->AddComponent<Recorder>();
+        GameObject* rock = Box("Rock", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+        rock->AddComponent<Rigidbody>();
+        Ref<GameObject> rockRef(rock);
+        RunFrames(60);
+        if (destroy) {
+            EXPECT_FALSE(rockRef);
+        } else {
+            ASSERT_TRUE(rockRef);
+            EXPECT_FALSE(rock->activeSelf());
+        }
+        EXPECT_EQ(zoneSeen->lines, (Lines{"enter Rock", "exit Rock"}));
+        EXPECT_EQ(log.Count(LogLevel::Info), 1);
+    }
+}
+
+TEST(PhysicsTrigger, ChildColliderAlsoReportsToItsBodyObject) {
+    Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({-4, 0, 0});
+    holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* holderSeen = holder->AddComponent<Recorder>();
+    GameObject* model = GameObject::Create("Model", holder->transform());
+    model->AddComponent<SphereCollider>(0.25f);
+    auto* modelSeen = model->AddComponent<Recorder>();
+    Swim(holder, {0.2f, 0, 0}, 20);
+    EXPECT_EQ(holderSeen->lines, (Lines{"enter Zone"}));
+    EXPECT_EQ(modelSeen->lines, (Lines{"enter Zone"}));
+}
+
+TEST(PhysicsTrigger, RestingBodyStaysInsideWhileAsleep) {
+    Floor();
+    auto* zone = Trigger("Zone", {0, 1, 0}, {4, 2, 4})->AddComponent<Recorder>();
+    GameObject* rock = Box("Rock", {0, 2, 0}, {1, 1, 1});
+    auto* rb = rock->AddComponent<Rigidbody>();
+    ASSERT_GE(HeadlessRunner(0.02f).RunUntil([&] { return rb->IsSleeping(); }, 1000), 0);
+    RunFrames(200);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(zone->lines, (Lines{"enter Rock"}));
+}
+
+TEST(PhysicsTrigger, TurningSolidInsideATankVolumeKeepsThePair) {
+    // A fish dies: its trigger box becomes solid; the tank's volume is a trigger itself, so the fish
+    // stays inside without an exit, and leaves with one.
+    auto* tank = Trigger("Tank", {0, 0, 0}, {4, 2, 2})->AddComponent<Recorder>();
+    GameObject* fish = Fish({0, 0, 0}, true);
+    RunFrames(2);
+    fish->GetComponent<Collider>()->SetIsTrigger(false);
+    RunFrames(5);
+    EXPECT_EQ(tank->lines, (Lines{"enter Fish"}));
+    fish->transform()->SetPosition({10, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(tank->lines, (Lines{"enter Fish", "exit Fish"}));
+}
+
+TEST(PhysicsCollision, DroppedBoxHitsTheFloorOnce) {
+    GameObject* floor = Floor();
+    auto* floorSeen = floor->AddComponent<Recorder>();
+    GameObject* rock = Box("Rock", {0, 2, 0}, {1, 1, 1});
+    auto* rb = rock->AddComponent<Rigidbody>();
+    auto* rockSeen = rock->AddComponent<Recorder>();
+    RunFrames(200);
+    ASSERT_EQ(floorSeen->lines, (Lines{"hit Rock"}));
+    ASSERT_EQ(rockSeen->lines, (Lines{"hit Floor"}));
+
+    const Collision& onFloor = floorSeen->collisions[0];
+    EXPECT_EQ(onFloor.rigidbody, rb);
+    EXPECT_EQ(onFloor.transform, rock->transform());
+    EXPECT_EQ(onFloor.gameObject, rock);
+    ASSERT_EQ(onFloor.contactCount(), 1);
+    EXPECT_NEAR(onFloor.GetContact(0).normal.y, -1, 1e-3f);  // from the rock towards the floor
+    EXPECT_EQ(onFloor.GetContact(0).thisCollider, floor->GetComponent<Collider>());
+
+    const Collision& onRock = rockSeen->collisions[0];
+    EXPECT_EQ(onRock.rigidbody, nullptr);
+    EXPECT_EQ(onRock.transform, floor->transform());
+    EXPECT_NEAR(onRock.GetContact(0).normal.y, 1, 1e-3f);
+    EXPECT_NEAR(onRock.GetContact(0).point.y, 0, 0.05f);
+    // Falling 1.5 m gives about 5.4 m/s at impact.
+    EXPECT_LT(onRock.relativeVelocity.y, -4.5f);
+    EXPECT_NEAR(onFloor.relativeVelocity.y, -onRock.relativeVelocity.y, 1e-4f);
+}
+
+TEST(PhysicsCollision, KinematicAgainstStaticIsNoCollision) {
+    auto* wallSeen = Box("Wall", {0, 0, 0}, {1, 1, 1})->AddComponent<Recorder>();
+    GameObject* fish = Fish({-3, 0, 0});
+    Swim(fish, {0.2f, 0, 0}, 30);
+    EXPECT_TRUE(wallSeen->lines.empty());
+}
+
+}  // namespace
