@@ -1,0 +1,18 @@
+#include "game/aquarium/DesignerBenchEMpty.h"
+
+#include "engine/core/Statics.h"
+#include "game/aquarium/SetCameraToPosition.h"
+
+namespace game {
+
+engine::Ref<engine::GameObject> DesignerBenchEMpty::DesignerAquarium;
+engine::Ref<SetCameraToPosition> DesignerBenchEMpty::DesignerAquariumScript;
+
+namespace {
+engine::StaticReset g_reset([] {
+    DesignerBenchEMpty::DesignerAquarium = nullptr;
+    DesignerBenchEMpty::DesignerAquariumScript = nullptr;
+});
+}
+
+}  // namespace game

@@ -1,0 +1,485 @@
+// Saving, loading and the offline catch-up of one tank: the SetCameraToPosition operations that
+// belong to the save work. The record is the document's external shape (AquariumData.h); loading
+// treats it as untrusted input, so every index into it is checked, every entry that cannot be
+// restored is skipped with an error line and the rest still loads.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/JsonDates.h"
+#include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/PutSoil.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/WaterManager.h"
+#include "game/creatures/PlantManager.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/creatures/SchoolController.h"
+#include "game/data/AquariumSO.h"
+#include "game/data/FishPlaceableItem.h"
+#include "game/data/FishScriptable.h"
+#include "game/data/ItemCategory.h"
+#include "game/data/PlaceableItem.h"
+#include "game/interaction/GrabItem.h"
+#include "game/persistence/DesignerSaveManager.h"
+#include "game/persistence/GrabItemSaveList.h"
+#include "game/persistence/LoadingProgress.h"
+
+namespace game {
+
+using engine::Log;
+using engine::Str;
+
+namespace {
+
+// Layers of restored placed objects: plants and wall-mounted objects, and everything else.
+constexpr int PlantAndWallLayer = 21;
+constexpr int PlacedItemLayer = 18;
+constexpr float LoadedItemDrag = 14.0f;
+
+template <class T>
+const T* At(const std::vector<T>& list, size_t i) {
+    return i < list.size() ? &list[i] : nullptr;
+}
+std::optional<bool> BoolAt(const std::vector<bool>& list, size_t i) {
+    if (i < list.size()) return static_cast<bool>(list[i]);
+    return std::nullopt;
+}
+
+// "[-][d.]hh:mm:ss[.fffffff]", the usual text of a time span.
+std::string SpanText(engine::TimeSpan span) {
+    int64_t t = span.ticks;
+    std::string sign;
+    if (t < 0) {
+        sign = "-";
+        t = t == INT64_MIN ? INT64_MAX : -t;
+    }
+    const int64_t days = t / engine::TimeSpan::TicksPerDay;
+    const int64_t hours = (t / engine::TimeSpan::TicksPerHour) % 24;
+    const int64_t minutes = (t / engine::TimeSpan::TicksPerMinute) % 60;
+    const int64_t seconds = (t / engine::TimeSpan::TicksPerSecond) % 60;
+    const int64_t fraction = t % engine::TimeSpan::TicksPerSecond;
+    char buf[64];
+    if (days)
+        std::snprintf(buf, sizeof buf, "%lld.%02lld:%02lld:%02lld", static_cast<long long>(days),
+                      static_cast<long long>(hours), static_cast<long long>(minutes), static_cast<long long>(seconds));
+    else
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(hours),
+                      static_cast<long long>(minutes), static_cast<long long>(seconds));
+    std::string out = sign + buf;
+    if (fraction) {
+        std::snprintf(buf, sizeof buf, ".%07lld", static_cast<long long>(fraction));
+        out += buf;
+    }
+    return out;
+}
+
+std::string DateText(engine::DateTime date) {
+    std::string text = engine::WriteRecordDate(date);
+    return text.size() >= 2 ? text.substr(1, text.size() - 2) : text;
+}
+
+engine::MeshRenderer* SoilRenderer(const engine::GameObject* ground) {
+    return ground ? ground->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+// Moves one fish to its saved place a frame after it was spawned (it has run its start steps by
+// then, which put it at the spawner). Used when skipped entries put the fish at another index of
+// the spawner's list than of the record.
+engine::Routine MoveFishNextFrame(engine::Ref<SchoolChild> fish, engine::Vector3 localPosition) {
+    co_await engine::NextFrame();
+    if (fish) fish->SetNewLocalPosition(localPosition);
+}
+
+// Routines of a tank run on the tank; an inactive tank cannot run any, so its routines run on the
+// save manager instead (each checks that its tank still exists after every wait).
+void StartTankRoutine(SetCameraToPosition& tank, engine::Routine routine) {
+    engine::Component* owner = &tank;
+    if (!tank.gameObject()->activeInHierarchy()) {
+        owner = DesignerSaveManager::designerSaveManager.get();
+        if (!owner || !owner->gameObject()->activeInHierarchy()) {
+            Log::Error("An inactive tank's load step has nothing to run on and is skipped");
+            return;
+        }
+    }
+    owner->StartCoroutine(std::move(routine));
+}
+
+// What the save keeps as a fish's name: the name of its species' catalogue item.
+std::string FishCustomName(const SchoolChild* fish) {
+    const FishScriptable* species = fish->fishSetup;
+    const FishPlaceableItem* item = species ? species->FishPlaceableItem() : nullptr;
+    return item ? item->Name() : std::string();
+}
+
+void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
+    SchoolController* spawner = tank.schoolController.get();
+    const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
+    const bool hasPositions = !d.fishCurrentPositionList.empty();
+    // A fish is restored when the record holds anything about it; fields it lacks keep a new
+    // fish's values.
+    const size_t fishData =
+        std::max({d.fishHunger.size(), d.plannedFishDeathData.size(), d.deadFishReasonToLocalizeList.size(),
+                  d.fishNewNameList.size(), d.fishSatisfactionData.size(), d.isFishDeadList.size()});
+    bool shortData = false;
+    size_t k = 0;
+    for (size_t s = 0; s < d.fishInAquariumList.size(); ++s) {
+        const int32_t count = d.fishInAquariumList[s];
+        if (count <= 0) {
+            if (count < 0) Log::Error(Str("Saved fish count ", count, " of species ", s, " is negative; skipped"));
+            continue;
+        }
+        if (static_cast<int>(s) >= speciesCount) {
+            Log::Error(Str("Saved species index ", s, " is not a species of this tank (", speciesCount,
+                           " species); its ", count, " fish are skipped"));
+            k += static_cast<size_t>(count);
+            continue;
+        }
+        for (int32_t j = 0; j < count; ++j, ++k) {
+            if (k >= fishData) {
+                shortData = true;
+                break;
+            }
+            spawner->addFishID = static_cast<int32_t>(s);
+            if (spawner->enabled()) {
+                spawner->_childAmount += 1;
+            } else {
+                spawner->SetEnabled(true);
+            }
+            const size_t before = spawner->_roamers.size();
+            spawner->UpdateFishAmount();
+            if (spawner->_roamers.size() <= before || !spawner->_roamers.back()) {
+                Log::Error(Str("A fish of species ", s, " could not be created; skipped"));
+                continue;
+            }
+            SchoolChild* fish = spawner->_roamers.back().get();
+            const size_t listIndex = spawner->_roamers.size() - 1;
+
+            fish->GrowFish();
+            if (const float* h = At(d.fishHunger, k)) fish->SetHungerLvl(*h);
+            if (const std::string* sat = At(d.fishSatisfactionData, k)) fish->SatisfactionModule().FromJson(*sat);
+            if (hasPositions) {
+                if (listIndex == k) {
+                    StartTankRoutine(tank, tank.WaitFrameAndLoadFishPlace(d, static_cast<int>(k)));
+                } else if (const engine::Vector3* p = At(d.fishCurrentPositionList, k)) {
+                    StartTankRoutine(tank, MoveFishNextFrame(fish, *p));
+                }
+            }
+            fish->Initialize();
+            if (const float* t = At(d.plannedFishDeathData, k)) fish->CatchFish().TimeToDie = *t;
+            if (BoolAt(d.isFishDeadList, k).value_or(false)) {
+                const std::string* reason = At(d.deadFishReasonToLocalizeList, k);
+                const std::string key = reason ? *reason : std::string();
+                fish->CatchFish().SetDieReason(key);
+                fish->CatchFish().KillFishInAquarium(key);
+            }
+        }
+        if (shortData) break;
+    }
+    if (shortData)
+        Log::Error(Str("The tank record counts more fish than it holds data for; ", fishData, " fish are loaded"));
+}
+
+void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
+    engine::GameObject* ground = tank.newGround.get();
+    if (!ground) return;
+    ground->transform()->SetLocalPosition(d.newGroundLocalPosition);
+    ground->SetLayer(engine::LayerMask::NameToLayer("AquariumItem"));
+
+    AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager;
+    engine::MaterialPtr material = editor ? editor->GetMaterialByNumber(d.numberOfGroundMaterial) : nullptr;
+    if (!material) {
+        Log::Error(Str("Saved soil number ", d.numberOfGroundMaterial, " names no soil material; the soil keeps its look"));
+        return;
+    }
+    // Own copies on the renderers: the tiling is per tank and must not change the shared soil asset,
+    // whose own texture scale is the multiplier below.
+    if (engine::MeshRenderer* r = SoilRenderer(ground)) {
+        r->SetSharedMaterial(material);
+        r->material()->SetMainTextureScale(engine::Vector2(d.groundXTilling, d.groundYTilling));
+    }
+}
+
+void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine::DateTime saveTime) {
+    IsAquariumEmpty* contents = tank.isAquariumEmpty.get();
+    GrabItemSaveList* saveIds = GrabItemSaveList::grabItemSaveList.get();
+    const size_t count = d.decorationIDList.size();
+    const bool plantDeadListFits = d.isPlantDeadList.size() == count;
+    const bool staticListFits = d.decorationStaticList.size() == count;
+    const std::optional<engine::DateTime> recordTime = engine::ParseDate(d.saveTime);
+
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= d.decorationParentPositionList.size()) {
+            Log::Error("To many items in aquariums to load (more ID than real data about decoration");
+            continue;
+        }
+        const int32_t saveId = d.decorationIDList[i];
+        Item* item = saveIds ? saveIds->GetItemToSpawn(saveId) : nullptr;
+        auto* placeable = dynamic_cast<PlaceableItem*>(item);
+        if (!placeable || !engine::Runtime::Get().HasTemplate(placeable->PhysicalRepresentation())) {
+            Log::Error(Str("Saved object ", i, " has save identifier ", saveId,
+                           ", which names no placeable item; skipped"));
+            continue;
+        }
+        engine::GameObject* holder = engine::Runtime::Get().Instantiate(placeable->PhysicalRepresentation());
+        GrabItem* grab = holder ? holder->GetComponentInChildren<GrabItem>(true) : nullptr;
+        if (!grab) {
+            Log::Error(Str("Saved object ", i, " (save identifier ", saveId, ") has no placed-item part; skipped"));
+            if (holder) engine::Destroy(holder);
+            continue;
+        }
+
+        engine::Transform* h = holder->transform();
+        h->SetParent(tank.transform(), false);
+        h->SetLocalPosition(d.decorationParentPositionList[i]);
+        engine::Transform* child = h->childCount() > 0 ? h->GetChild(0) : nullptr;
+        if (child)
+            if (const engine::Vector3* p = At(d.decorationPositionList, i)) child->SetLocalPosition(*p);
+        if (const engine::Quaternion* q = At(d.decorationParentRotationList, i)) h->SetLocalRotation(*q);
+        if (child)
+            if (const engine::Quaternion* q = At(d.decorationRotationList, i)) child->SetLocalRotation(*q);
+        if (const engine::Vector3* s = At(d.decorationParentScaleList, i)) h->SetLocalScale(*s);
+
+        grab->isItemDirty = BoolAt(d.itemIsDirtyList, i).value_or(false);
+        if (grab->isItemDirty) grab->SetItemIsDirtyValue(true);
+        grab->isInCorrectPlace = true;
+        if (const float* cost = At(d.objectTempItemCostList, i)) grab->itemCost = *cost;
+        grab->loadedFromSave = true;
+        grab->Awake();
+        grab->Start();
+
+        engine::Rigidbody* body = grab->GetComponent<engine::Rigidbody>();
+        if (body) {
+            body->SetDrag(LoadedItemDrag);
+            body->SetIsKinematic(true);
+        }
+
+        if (grab->isPlantObject) {
+            if (auto* collider = grab->GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
+            PlantManager* plant = grab->GetComponent<PlantManager>();
+            if (plant && !grab->isSurfaceItem) {
+                plant->EnablePlantGrow();
+                // A growing plant reads its tank's temperature; the loader knows the tank even when
+                // the inspection part does not yet.
+                if (!plant->myAquarium) plant->myAquarium = &tank;
+            }
+            if (plant && plantDeadListFits && d.isPlantDeadList[i]) plant->DirectKillPlant();
+            if (plant && ItemCategoryExtensions::IsPlant(grab->GetItemCategory())) {
+                if (const std::string* sat = At(d.plantsSatisfactionData, i)) plant->SatisfactionModule().FromJson(*sat);
+                const std::string* planned = At(d.plantsPlannedDeathData, i);
+                plant->PlannedDeathDate =
+                    planned ? engine::ParseDate(*planned).value_or(engine::DateTime::MinValue()) : engine::DateTime::MinValue();
+                plant->OfflineSimulationTime = recordTime.value_or(saveTime);
+            }
+        }
+
+        grab->gameObject()->SetLayer(grab->isPlantObject || grab->isPlaceableOnWall ? PlantAndWallLayer
+                                                                                    : PlacedItemLayer);
+
+        if (staticListFits && d.decorationStaticList[i]) {
+            grab->SetIsItemStatic(true);
+            if (body) {
+                body->SetIsKinematic(true);
+                body->SetUseGravity(false);
+            }
+        }
+        if (grab->baseItemName == "heater") {
+            if (body) body->SetIsKinematic(true);
+            if (const int32_t* t = At(d.heaterTemperatureList, i)) grab->SetHeaterTemperature(*t);
+        }
+        if (contents) contents->AddItemInAquarium(grab);
+    }
+}
+
+}  // namespace
+
+std::vector<bool> SetCameraToPosition::GetListIsFishActive() const {
+    std::vector<bool> out;
+    out.reserve(deadFishListForLoad.size());
+    for (const engine::Ref<engine::GameObject>& deadFish : deadFishListForLoad)
+        out.push_back(deadFish && deadFish->transform()->parent() != nullptr);
+    return out;
+}
+
+void SetCameraToPosition::SaveThisAquarium() {
+    std::vector<SchoolChild*> fish = schoolController ? schoolController->Fish() : std::vector<SchoolChild*>{};
+    std::stable_sort(fish.begin(), fish.end(),
+                     [](const SchoolChild* a, const SchoolChild* b) { return a->fishID < b->fishID; });
+
+    std::vector<float> hunger;
+    std::vector<engine::Vector3> positions;
+    std::vector<std::string> names;
+    std::vector<std::string> satisfaction;
+    std::vector<float> timeToDie;
+    std::vector<std::string> reasons;
+    std::vector<bool> dead;
+    for (SchoolChild* f : fish) {
+        hunger.push_back(f->FishHungerLvl);
+        positions.push_back(f->transform()->localPosition());
+        names.push_back(FishCustomName(f));
+        satisfaction.push_back(f->SatisfactionModule().ToJson());
+        timeToDie.push_back(f->CatchFish().TimeToDie);
+        reasons.push_back(f->CatchFish().DieReasonToLocalize);
+        dead.push_back(f->CatchFish().IsFishDead);
+    }
+
+    engine::Vector3 groundPosition;
+    int groundMaterial = 0;
+    engine::Vector2 tiling;
+    if (engine::GameObject* ground = newGround.get()) {
+        groundPosition = ground->transform()->localPosition();
+        if (AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager) {
+            groundMaterial = editor->GetMaterialNumber(GetNewGroundMaterial());
+        } else {
+            Log::Info("Can't find ground material");
+        }
+        if (engine::MeshRenderer* r = SoilRenderer(ground))
+            if (engine::MaterialPtr m = r->sharedMaterial()) tiling = m->mainTextureScale();
+    }
+
+    AquariumData data;
+    data.SaveAquarium(gameObject(), fishInAquariumList, groundPosition, groundMaterial, tiling.x, tiling.y,
+                      aquariumWaterType, std::move(hunger), _currentTemperature,
+                      aquariumDefinitionScriptableObj ? aquariumDefinitionScriptableObj->aquariumId : 0,
+                      GetListIsFishActive(), std::move(positions), std::move(timeToDie), std::move(reasons),
+                      std::move(names), isAquariumBlackwater, isAquariumEmpty.get(), std::move(satisfaction),
+                      std::move(dead));
+    if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) {
+        saves->AddAquariumToList(std::move(data));
+    } else {
+        Log::Error("No save manager: the tank's record is not kept");
+    }
+}
+
+void SetCameraToPosition::LoadAquarium(const AquariumData& aquariumData, engine::DateTime saveTime) {
+    const AquariumData& d = aquariumData;
+    engine::GameObject* tank = gameObject();
+    tank->SetActive(d.isEnabled);
+    tank->transform()->SetPosition(d.aquariumPosition);
+    tank->transform()->SetRotation(d.aquariumRotation);
+    aquariumWaterType = d.aquariumWaterType;
+
+    Log::Info("Start load aquarium");
+
+    SchoolController* spawner = schoolController.get();
+    const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
+    fishInAquariumList.assign(static_cast<size_t>(speciesCount), 0);
+
+    if (spawner) {
+        for (const engine::Ref<SchoolChild>& old : spawner->_roamers)
+            if (old) engine::Destroy(old->gameObject());
+    }
+    _currentTemperature = d.aquariumTemperature;
+    if (spawner) {
+        spawner->_roamers.clear();
+        spawner->_childAmount = 1;
+        spawner->SetEnabled(false);
+    }
+
+    LoadFish(*this, d);
+
+    if (d.isAquariumBlackwater) MakeAquariumBlackwaterFromLoad();
+    Log::Info("fish loaded");
+
+    LoadSoil(*this, d);
+    Log::Info("ground loaded");
+
+    if (WaterManager* water = waterManager ? waterManager.get() : GetComponent<WaterManager>()) water->SetValuesWaterFull();
+    SetAquariumFull();
+    Log::Info("before fish loaded");
+
+    for (size_t j = 0; j < deadFishListForLoad.size(); ++j) {
+        const std::optional<bool> present = BoolAt(d.isDeadFishEnabledList, j);
+        if (present.has_value() && !*present && deadFishListForLoad[j]) engine::Destroy(deadFishListForLoad[j].get());
+    }
+
+    LoadPlacedObjects(*this, d, saveTime);
+
+    StartTankRoutine(*this, SimulateOfflineProgression(saveTime, 250.0f));
+}
+
+engine::Routine SetCameraToPosition::WaitFrameAndLoadFishPlace(const AquariumData& aquariumData, int fishSpawnCounter) {
+    // The record may be gone by the next frame (a save rebuilds the list): take the position now.
+    std::optional<engine::Vector3> position;
+    if (fishSpawnCounter >= 0)
+        if (const engine::Vector3* p = At(aquariumData.fishCurrentPositionList, static_cast<size_t>(fishSpawnCounter)))
+            position = *p;
+    const engine::Ref<SetCameraToPosition> self(this);
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    SchoolController* spawner = schoolController.get();
+    if (!position || !spawner || fishSpawnCounter < 0) co_return;
+    if (spawner->_roamers.size() <= static_cast<size_t>(fishSpawnCounter)) co_return;
+    if (SchoolChild* fish = spawner->_roamers[static_cast<size_t>(fishSpawnCounter)].get())
+        fish->SetNewLocalPosition(*position);
+}
+
+engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime saveTime, float maxLoopsBetweenUIRefresh) {
+    const engine::Ref<SetCameraToPosition> self(this);
+    const engine::TimeSpan elapsed = engine::Clock::UtcNow() - saveTime;
+    Log::Info(Str("Simulating from ", DateText(saveTime), ", for ", SpanText(elapsed)));
+
+    // Seconds are counted in double: in float, a year away stops shrinking by 1 per step.
+    double secondsLeft = std::max(0.0, elapsed.TotalSeconds());
+    const double totalSeconds = secondsLeft;
+
+    float targetTemperature = MinWaterTemperature;
+    if (isAquariumEmpty && isAquariumEmpty->CheckAnyHeaterWorkInAquarium()) {
+        const std::vector<engine::GameObject*> heaters = isAquariumEmpty->GetHeaterObjects();
+        if (!heaters.empty())
+            if (auto* heater = heaters.front()->GetComponent<HeaterManager>())
+                targetTemperature = static_cast<float>(heater->currentHeaterTemperature);
+    }
+    Log::Info(Str("Performing offline simulation for ", secondsLeft, " seconds"));
+
+    std::vector<engine::Ref<PlantManager>> plants;
+    if (isAquariumEmpty)
+        for (PlantManager* p : isAquariumEmpty->GetPlants()) plants.emplace_back(p);
+    int loopCounter = 0;
+
+    while (secondsLeft > 0.0) {
+        const float step = static_cast<float>(std::min(secondsLeft, 1.0));
+        secondsLeft = std::max(secondsLeft - 1.0, 0.0);
+
+        UpdateWaterTemperature(step, targetTemperature);
+        if (SchoolController* spawner = schoolController.get()) {
+            for (size_t i = 0; i < spawner->_roamers.size(); ++i)
+                if (SchoolChild* fish = spawner->_roamers[i].get()) fish->UpdateFishCondition(step, true);
+        }
+        for (const engine::Ref<PlantManager>& plant : plants)
+            if (plant) plant->PerformSimulation(step, true);
+
+        if (++loopCounter < maxLoopsBetweenUIRefresh) continue;
+        loopCounter = 0;
+        LoadingProgress::Report(static_cast<float>((totalSeconds - secondsLeft) / totalSeconds));
+        co_await engine::NextFrame();
+        // Only a replay run for an inactive tank outlives its tank; stop with the loading ended.
+        if (!self) {
+            LoadingProgress::Report(1.0f);
+            LoadingProgress::End();
+            co_return;
+        }
+    }
+
+    LoadingProgress::Report(1.0f);
+    LoadingProgress::End();
+    StartTankRoutine(*this, PerformDelayedSave());
+}
+
+engine::Routine SetCameraToPosition::PerformDelayedSave() {
+    const engine::Ref<SetCameraToPosition> self(this);
+    co_await engine::NextFrame();
+    if (self) SaveThisAquarium();
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include "game/persistence/DesignerSaveManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/JsonDates.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/aquarium/AquariumsManager.h"
+#include "game/aquarium/NewAquariumsManager.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/persistence/LoadingProgress.h"
+#include "game/persistence/PrefKeys.h"
+#include "game/persistence/SaveDocumentReader.h"
+
+namespace game {
+
+using engine::Log;
+using engine::PlayerPrefs;
+using engine::Str;
+
+engine::Ref<DesignerSaveManager> DesignerSaveManager::designerSaveManager;
+
+namespace {
+engine::StaticReset g_reset([] { DesignerSaveManager::designerSaveManager = nullptr; });
+}
+
+void DesignerSaveManager::Awake() {
+    if (designerSaveManager && designerSaveManager.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    designerSaveManager = this;
+}
+
+void DesignerSaveManager::Update() {
+    _timeFromLastSave += engine::Time::deltaTime();
+    if (_timeFromLastSave >= AutomatedSaveThreshold) SaveGameValues();
+}
+
+void DesignerSaveManager::OnApplicationPause(bool paused) {
+    if (paused) SaveGameValues();
+}
+
+void DesignerSaveManager::OnApplicationQuit() { SaveGameValues(); }
+
+AquariumsManager* DesignerSaveManager::Roster() const {
+    if (aquariumsManager) return aquariumsManager.get();
+    return AquariumsManager::aquariumsManager.get();
+}
+
+NewAquariumsManager* DesignerSaveManager::Factory() const {
+    if (newAquariumsManager) return newAquariumsManager.get();
+    return engine::FindObjectOfType<NewAquariumsManager>();
+}
+
+bool DesignerSaveManager::IsBaseAquarium(const engine::GameObject* tank) const {
+    if (!baseAquariumList) return false;
+    return std::any_of(baseAquariumList->begin(), baseAquariumList->end(),
+                       [tank](const engine::Ref<engine::GameObject>& b) { return b.get() == tank; });
+}
+
+void DesignerSaveManager::SaveGameValues() {
+    if (_timeFromLastSave < MinSaveThreshold) {
+        Log::Warning(Str("Skipping save request (last save less than ", static_cast<int>(MinSaveThreshold),
+                         " seconds ago)"));
+        return;
+    }
+    _timeFromLastSave = 0.0f;
+    aquariumDatasList = {};
+    setCameraToPositions = {};
+
+    AquariumsManager* roster = Roster();
+    bool refuse = false;
+    if (!roster) {
+        Log::Info("aquarium manager null");
+        refuse = true;
+    }
+    if (!baseAquariumList) {
+        Log::Info("base aquarium list null");
+        refuse = true;
+    }
+    if (refuse) return;
+
+    for (const engine::Ref<engine::GameObject>& tank : roster->GetAquariumList()) {
+        if (!tank || IsBaseAquarium(tank.get())) continue;
+        if (SetCameraToPosition* controller = tank->GetComponent<SetCameraToPosition>())
+            setCameraToPositions.emplace_back(controller);
+    }
+    for (const engine::Ref<SetCameraToPosition>& controller : setCameraToPositions)
+        if (controller) controller->SaveThisAquarium();
+
+    SavedDesignerData root;
+    root.aquariumsDatas = aquariumDatasList;
+    root.saveTimeJson = engine::WriteSaveTimeDate(engine::Clock::UtcNow());
+    PlayerPrefs::SetString(PrefKeys::DesignerSave, engine::ToJson(root));
+}
+
+void DesignerSaveManager::GetBaseAquariumList() {
+    baseAquariumList.emplace();
+    if (AquariumsManager* roster = Roster()) *baseAquariumList = roster->GetAquariumList();
+}
+
+void DesignerSaveManager::KeepBackup(const std::string& text) {
+    const auto now = static_cast<long long>(std::floor(engine::Clock::UtcNow().ToUnixSeconds()));
+    std::string key = Str(BackupKeyPrefix, now);
+    for (int n = 1; PlayerPrefs::HasKey(key); ++n) key = Str(BackupKeyPrefix, now, "-", n);
+    PlayerPrefs::SetString(key, text);
+    Log::Error(Str("The save document was not read completely; its text is kept under the key \"", key, "\""));
+}
+
+void DesignerSaveManager::LoadGameValues() {
+    const std::string text = PlayerPrefs::GetString(PrefKeys::DesignerSave);
+    SaveDocumentReader::Result read = SaveDocumentReader::Read(text);
+    for (const std::string& problem : read.problems) Log::Error(problem);
+    bool lostData = !read.readable || read.lostData;
+
+    AquariumsManager* roster = Roster();
+    NewAquariumsManager* factory = Factory();
+    std::vector<engine::Ref<SetCameraToPosition>> controllers;
+    std::vector<AquariumData> records;
+    if (!roster || !factory) {
+        Log::Error(roster ? "No tank factory in the scene: no saved tank can be rebuilt"
+                          : "aquarium manager null");
+        lostData = lostData || !read.document.aquariumsDatas.empty();
+    } else {
+        roster->ResetAquariumList();
+        for (size_t i = 0; i < read.document.aquariumsDatas.size(); ++i) {
+            AquariumData& record = read.document.aquariumsDatas[i];
+            engine::GameObject* tank = factory->BuyAquariumFromLoad(record.aquariumTypeNumber);
+            SetCameraToPosition* controller = tank ? tank->GetComponent<SetCameraToPosition>() : nullptr;
+            if (!controller) {
+                Log::Error(Str("Saved tank ", i, " of type ", record.aquariumTypeNumber,
+                               " could not be rebuilt and is skipped"));
+                if (tank) {
+                    roster->RemoveAquariumFromList(tank);
+                    engine::Destroy(tank);
+                }
+                lostData = true;
+                continue;
+            }
+            records.push_back(std::move(record));
+        }
+        for (const engine::Ref<engine::GameObject>& tank : roster->GetAquariumList())
+            if (tank)
+                if (SetCameraToPosition* c = tank->GetComponent<SetCameraToPosition>()) controllers.emplace_back(c);
+    }
+    if (lostData) KeepBackup(text);
+
+    aquariumDatasList = records;
+    setCameraToPositions = controllers;
+    const engine::DateTime saveTime = read.saveTime.value_or(engine::Clock::UtcNow());
+
+    if (controllers.empty()) {
+        LoadingProgress::Report(1.0f);
+        LoadingProgress::End();
+        return;
+    }
+    StartCoroutine(LoadAquariumsNextFrame(std::move(controllers), std::move(records), saveTime));
+}
+
+engine::Routine DesignerSaveManager::LoadAquariumsNextFrame(std::vector<engine::Ref<SetCameraToPosition>> controllers,
+                                                            std::vector<AquariumData> records,
+                                                            engine::DateTime saveTime) {
+    // One frame, so the new tanks have run their creation and start steps.
+    co_await engine::NextFrame();
+    int loaded = 0;
+    for (size_t i = 0; i < controllers.size() && i < records.size(); ++i) {
+        if (!controllers[i]) continue;
+        controllers[i]->LoadAquarium(records[i], saveTime);
+        ++loaded;
+    }
+    // Every tank vanished in that frame: no catch-up will end the loading screen.
+    if (loaded == 0) {
+        LoadingProgress::Report(1.0f);
+        LoadingProgress::End();
+    }
+}
+
+}  // namespace game

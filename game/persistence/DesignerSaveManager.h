@@ -1,0 +1,75 @@
+#pragma once
+// Turns the tanks of the room into the save document under "TestDesignerSave" and back.
+//
+// Saving (SaveGameValues) asks each saved tank's controller for its record and writes the document
+// at once; it refuses, with a warning, when the previous save was less than MinSaveThreshold seconds
+// ago (also within the first second after the manager is created). It runs every
+// AutomatedSaveThreshold seconds by itself, and when the application is paused or quits. Base tanks
+// (part of the scene before loading) are never saved.
+//
+// Loading (LoadGameValues, once per entry into the game scene) rebuilds one tank per record from
+// the tank templates, waits one frame, then restores each tank in order, which starts its offline
+// catch-up. A damaged document never costs the player their tanks: its text is kept under a backup
+// key (BackupKeyPrefix + unix time) before anything can overwrite it, and what can be read loads.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/persistence/AquariumData.h"
+#include "game/persistence/SavedDesignerData.h"
+
+namespace game {
+
+class AquariumsManager;
+class NewAquariumsManager;
+class SetCameraToPosition;
+
+class DesignerSaveManager : public engine::Component {
+public:
+    using SavedDesignerData = game::SavedDesignerData;
+
+    static constexpr float MinSaveThreshold = 1.0f;
+    static constexpr float AutomatedSaveThreshold = 30.0f;
+    static constexpr const char* BackupKeyPrefix = "TestDesignerSave.damaged-";
+
+    // The first instance; a second one destroys its own object when created.
+    static engine::Ref<DesignerSaveManager> designerSaveManager;
+
+    // Editor-set; left unset, the scene's single instances.
+    engine::Ref<game::AquariumsManager> aquariumsManager;
+    engine::Ref<game::NewAquariumsManager> newAquariumsManager;
+    // Controllers and records of the current save or load, index-aligned.
+    std::vector<engine::Ref<game::SetCameraToPosition>> setCameraToPositions;
+    std::vector<AquariumData> aquariumDatasList;
+    // Tanks in the roster before loading; never saved. Empty optional until taken.
+    std::optional<std::vector<engine::Ref<engine::GameObject>>> baseAquariumList;
+    float _timeFromLastSave = 0.0f;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Saves now unless the last save was under a second ago.
+    void SaveGameValues();
+    // Remembers the roster's current tanks as base tanks (start sequence, before loading).
+    void GetBaseAquariumList();
+    // Loads "TestDesignerSave" (start sequence, only when the key exists).
+    void LoadGameValues();
+    void AddAquariumToList(AquariumData data) { aquariumDatasList.push_back(std::move(data)); }
+
+    game::AquariumsManager* Roster() const;
+    game::NewAquariumsManager* Factory() const;
+
+private:
+    engine::Routine LoadAquariumsNextFrame(std::vector<engine::Ref<game::SetCameraToPosition>> controllers,
+                                           std::vector<AquariumData> records, engine::DateTime saveTime);
+    bool IsBaseAquarium(const engine::GameObject* tank) const;
+    static void KeepBackup(const std::string& text);
+};
+
+}  // namespace game
