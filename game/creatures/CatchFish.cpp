@@ -1,0 +1,102 @@
+#include "game/creatures/CatchFish.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/interaction/InspectItem.h"
+
+namespace game {
+
+namespace {
+
+engine::Rigidbody* BodyOf(engine::GameObject* go) {
+    engine::Rigidbody* body = go->GetComponent<engine::Rigidbody>();
+    return body ? body : go->AddComponent<engine::Rigidbody>();
+}
+
+bool InList(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
+    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<engine::GameObject>& r) { return r.get() == go; });
+}
+
+}  // namespace
+
+void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
+    _mySchoolChild = owner;
+    _myInspectItem = inspectItem;
+}
+
+bool CatchFish::IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
+
+void CatchFish::StartWaitAndKillInAquarium(const std::string& reasonToLocalise, int timeAfterFishDieValue) {
+    DieReasonToLocalize = reasonToLocalise;
+    if (IsFishDead || IsDying()) return;
+    TimeToDie = static_cast<float>(timeAfterFishDieValue);
+}
+
+void CatchFish::PerformUpdate(float timeSpent) {
+    if (!IsDying()) return;
+    TimeToDie -= timeSpent;
+    if (TimeToDie > 0.0f) return;
+    if (_mySchoolChild) DieReasonToLocalize = _mySchoolChild->GetDeathReason();
+    KillFishInAquarium(DieReasonToLocalize);
+}
+
+void CatchFish::KillFishInAquarium(const std::string& reasonOfDeath) {
+    if (IsFishDead || !_mySchoolChild) return;
+    SchoolChild& fish = *_mySchoolChild;
+    engine::GameObject* go = fish.gameObject();
+
+    fish.SetAnimationSpeed(0.0f);
+    fish.SetFishSoundPlaying(false);
+
+    go->SetTag("DeadFish");
+    // The inspector's death text follows the stored reason once the inspection work reads it.
+    (void)reasonOfDeath;
+
+    engine::Rigidbody* body = BodyOf(go);
+    body->SetIsKinematic(false);
+    body->SetUseGravity(false);
+    body->AddForce(engine::Vector3(0.0f, 0.1f, 0.0f), engine::ForceMode::Impulse);
+
+    if (SetCameraToPosition* tank = fish.MyAquarium()) {
+        if (!InList(tank->deadFishList, go)) tank->deadFishList.emplace_back(go);
+    }
+
+    if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(false);
+    IsFishDead = true;
+    HudRefresh::Request();
+}
+
+void CatchFish::Revive() {
+    TimeToDie = NoCountdown;
+    IsFishDead = false;
+    DieReasonToLocalize.clear();
+    if (!_mySchoolChild) return;
+    SchoolChild& fish = *_mySchoolChild;
+    engine::GameObject* go = fish.gameObject();
+
+    fish.SetAnimationSpeed(1.0f);
+    fish.SetFishSoundPlaying(true);
+    go->SetTag("Fish");
+
+    engine::Rigidbody* body = BodyOf(go);
+    body->SetIsKinematic(true);
+    body->SetUseGravity(true);
+
+    if (SetCameraToPosition* tank = fish.MyAquarium()) {
+        auto& dead = tank->deadFishList;
+        dead.erase(std::remove_if(dead.begin(), dead.end(),
+                                  [&](const engine::Ref<engine::GameObject>& r) { return r.get() == go; }),
+                   dead.end());
+    }
+    if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(true);
+    fish.UprightModel();
+}
+
+}  // namespace game

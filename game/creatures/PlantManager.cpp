@@ -1,0 +1,268 @@
+#include "game/creatures/PlantManager.h"
+
+#include <cfloat>
+#include <climits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/data/PlantScriptable.h"
+#include "game/interaction/GrabItem.h"
+#include "game/interaction/InspectItem.h"
+#include "game/persistence/SavedValueBetweenScenes.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* PlantColorProperty = "_SpecularReflectivity";
+// The lit albedo a dead plant shows (the dead colour, opaque).
+constexpr engine::Color DeadAlbedo{0.5372549f, 0.11764706f, 0.11764706f, 1.0f};
+
+}  // namespace
+
+PlantManager::PlantManager() : _satisfactionModule({SatisfactionModule::SatisfactionCondition::Temperature}) {}
+
+PlantManager::~PlantManager() = default;
+
+void PlantManager::Awake() {
+    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
+    if (plantScriptable) {
+        _satisfactionModule.Initialize(SatisfactionModule::ConfigBasedData{
+            plantScriptable->MaxSatisfaction(), plantScriptable->MaxLevel(), &plantScriptable->LevelUpData()});
+    } else {
+        engine::Log::Error("Plant " + gameObject()->name() + " has no species record");
+    }
+    grabItem = GetComponent<GrabItem>();
+    plantRenderer = GetComponent<engine::MeshRenderer>();
+    _inspectItem = GetComponent<InspectItem>();
+    if (IsPlantDead && grabItem) grabItem->SetNewCost(0.0f);
+    if (engine::MeshRenderer* r = plantRenderer.get()) {
+        if (engine::MaterialPtr m = r->sharedMaterial()) {
+            _basePlantColor = m->GetColor(PlantColorProperty);
+            _baseAlbedo = m->GetColor("_Color");
+        }
+    }
+    // The bubble canvas comes with the condition panels; without it the plant has no bubble.
+}
+
+void PlantManager::Update() {
+    if (canGrow && !IsPlantDead) PerformSimulation(engine::Time::deltaTime(), false);
+    if (_inspectItem && myAquarium) UpdateInfoBubble();
+}
+
+void PlantManager::OnTriggerEnter(engine::Collider* other) {
+    if (other && !IsPlantDead && other->CompareTag("Glass")) IsTouchingGlass = true;
+}
+
+// ---- worth and growth ----
+
+int32_t PlantManager::PlantCost() const {
+    if (IsPlantDead || !plantScriptable) return 0;
+    const LevelUpData* row = plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    return row ? engine::Mathf::RoundToInt(row->perLevelWorth) : 0;
+}
+
+void PlantManager::UpdatePlantCost() {
+    if (GrabItem* g = grabItem.get()) g->SetNewCost(static_cast<float>(PlantCost()));
+}
+
+void PlantManager::GrowPlant() {
+    const LevelUpData* row = plantScriptable ? plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level()) : nullptr;
+    if (row) {
+        const float s = row->perLevelSize;
+        transform()->SetLocalScale(engine::Vector3(s, s, s));
+    }
+    UpdatePlantCost();
+}
+
+void PlantManager::EnablePlantGrow() {
+    if (IsPlantDead) return;
+    canGrow = true;
+    // The tank the plant stands in: placed objects live below their tank's object.
+    if (SetCameraToPosition* tank = GetComponentInParent<SetCameraToPosition>(true)) myAquarium = tank;
+}
+
+float PlantManager::GetMinTemperature() const {
+    return plantScriptable ? static_cast<float>(plantScriptable->minTemperature) : 0.0f;
+}
+float PlantManager::GetMaxTemperature() const {
+    return plantScriptable ? static_cast<float>(plantScriptable->maxTemperature) : 0.0f;
+}
+
+void PlantManager::PerformItemInspect() { gameObject()->SendMessage("InspectorEvent"); }
+
+// ---- the life step ----
+
+void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation) {
+    const float t = static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * timeSpent;
+    if (isOfflineSimulation) {
+        if (HasPlannedDeath() && OfflineSimulationTime >= PlannedDeathDate) {
+            DirectKillPlant();
+            return;
+        }
+        OfflineSimulationTime = OfflineSimulationTime.AddSeconds(t);
+    } else if (HasPlannedDeath() && engine::Clock::UtcNow() >= PlannedDeathDate) {
+        DirectKillPlant();
+        return;
+    }
+    CheckConditionToGrow(t, isOfflineSimulation);
+    UpdatePlantCost();
+}
+
+bool PlantManager::TemperatureInRange() const {
+    const SetCameraToPosition* tank = myAquarium.get();
+    if (!tank || !plantScriptable) return false;
+    const int temperature = static_cast<int>(tank->GetCurrentAquariumTemperature());
+    return temperature >= plantScriptable->minTemperature && temperature <= plantScriptable->maxTemperature;
+}
+
+void PlantManager::CheckConditionToGrow(float timeSpent, bool isOfflineSimulation) {
+    if (TemperatureInRange()) {
+        PlantInGoodCondition = true;
+        StopKillPlant();
+    } else {
+        PlantInGoodCondition = false;
+        if (myAquarium && !HasPlannedDeath()) {
+            const engine::DateTime from = isOfflineSimulation ? OfflineSimulationTime : engine::Clock::UtcNow();
+            PlannedDeathDate = from.AddSeconds(TimeAfterPlantDie);
+            if (goBackToNormalColor) StopCoroutine(goBackToNormalColor);
+            goBackToNormalColor = {};
+            waitAndKillPlant = StartCoroutine(DyingFade());
+        }
+    }
+    const bool bad = HasPlannedDeath() ? true : IsTouchingGlass;
+    _satisfactionModule.RecalculateSatisfaction(timeSpent, PrepareSatisfactionSourcesData(), bad);
+    GrowPlant();
+}
+
+void PlantManager::StopKillPlant() {
+    if (!HasPlannedDeath()) return;
+    PlannedDeathDate = engine::DateTime::MinValue();
+    if (waitAndKillPlant) StopCoroutine(waitAndKillPlant);
+    waitAndKillPlant = {};
+    goBackToNormalColor = StartCoroutine(BackToNormalFade());
+}
+
+void PlantManager::DirectKillPlant() {
+    const SetCameraToPosition* tank = myAquarium.get();
+    const GrabItem* g = grabItem.get();
+    if (tank && g && g->waterType != tank->aquariumWaterType) {
+        plantDeathReasonKey = "PlantWaterTypeDeath";
+    } else if (tank && !TemperatureInRange()) {
+        plantDeathReasonKey = "PlantTemperatureDeath";
+    } else {
+        plantDeathReasonKey = "PlantIsDeadShort";
+    }
+    // A dead plant needs no fade: a fade still running would pull the colour back from red and
+    // later replace the reason just stored.
+    if (waitAndKillPlant) StopCoroutine(waitAndKillPlant);
+    waitAndKillPlant = {};
+    SetColor(_deadPlantColor, 1.0f);
+    IsPlantDead = true;
+}
+
+void PlantManager::Revive() {
+    SetColor(_basePlantColor, 0.0f);
+    plantDeathReasonKey.clear();
+    IsPlantDead = false;
+    PlannedDeathDate = engine::DateTime::MinValue();
+}
+
+SatisfactionModule::SatisfactionSources PlantManager::PrepareSatisfactionSourcesData() const {
+    const SetCameraToPosition* tank = myAquarium.get();
+    const float temperature = tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
+    // Only the temperature is evaluated for plants; the rest carry the lowest values.
+    return SatisfactionModule::SatisfactionSources(
+        -FLT_MAX, -FLT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+        temperature, plantScriptable ? plantScriptable->minTemperature : 0,
+        plantScriptable ? plantScriptable->maxTemperature : 0);
+}
+
+// ---- info bubble ----
+
+InfoBubbleFlags PlantManager::GetInfoBubbleFlags() const {
+    InfoBubbleFlags f;
+    f.invalidTemperature = myAquarium && !TemperatureInRange();
+    f.awaitingLevelUp = _satisfactionModule.CanLevelUp();
+    f.dead = IsPlantDead;
+    return f;
+}
+
+void PlantManager::UpdateInfoBubble() {
+    // No bubble canvas, nothing to refresh (the canvas comes with the condition panels).
+    if (!_infoBubblesCanvas) return;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
+}
+
+// ---- colour ----
+
+engine::Material* PlantManager::OwnMaterial() {
+    engine::MeshRenderer* r = plantRenderer.get();
+    if (!r) return nullptr;
+    if (!deadPlantMaterial) {
+        engine::MaterialPtr current = r->sharedMaterial();
+        if (!current) return nullptr;
+        deadPlantMaterial = current->Clone();
+    }
+    if (r->sharedMaterial() != deadPlantMaterial) r->SetSharedMaterial(deadPlantMaterial);
+    return deadPlantMaterial.get();
+}
+
+void PlantManager::SetColor(const engine::Color& color, float redness) {
+    engine::Material* m = OwnMaterial();
+    if (!m) return;
+    _redness = engine::Mathf::Clamp01(redness);
+    m->SetColor(PlantColorProperty, color);
+    m->SetColor("_Color", engine::Color::Lerp(_baseAlbedo, DeadAlbedo.WithAlpha(_baseAlbedo.a), _redness));
+}
+
+engine::Color PlantManager::CurrentColor() const {
+    const engine::MeshRenderer* r = plantRenderer.get();
+    engine::MaterialPtr m = r ? r->sharedMaterial() : nullptr;
+    return m ? m->GetColor(PlantColorProperty) : engine::Color::white();
+}
+
+engine::Routine PlantManager::DyingFade() {
+    OwnMaterial();
+    const engine::Color from = CurrentColor();
+    const float fromRedness = _redness;
+    float p = 0.0f;
+    while (true) {
+        p += engine::Time::deltaTime() / TimeAfterPlantDie;
+        const float k = engine::Mathf::Clamp01(p);
+        SetColor(engine::Color::Lerp(from, _deadPlantColor, k), fromRedness + (1.0f - fromRedness) * k);
+        if (p >= 1.0f) break;
+        co_await engine::NextFrame();
+    }
+    if (myAquarium && !TemperatureInRange()) plantDeathReasonKey = "PlantTemperatureDeath";
+    IsPlantDead = true;
+    UpdatePlantCost();
+    HudRefresh::Request();
+    waitAndKillPlant = {};
+}
+
+engine::Routine PlantManager::BackToNormalFade() {
+    const engine::Color from = CurrentColor();
+    const float fromRedness = _redness;
+    float s = 0.0f;
+    while (true) {
+        s += engine::Time::deltaTime();
+        const float k = engine::Mathf::Clamp01(s / BackToNormalSeconds);
+        SetColor(engine::Color::Lerp(from, _basePlantColor, k), fromRedness * (1.0f - k));
+        if (s >= BackToNormalSeconds) break;
+        co_await engine::NextFrame();
+    }
+    goBackToNormalColor = {};
+}
+
+}  // namespace game

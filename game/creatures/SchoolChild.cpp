@@ -1,0 +1,347 @@
+// The fish's life: set-up, the life step, hunger, growth, worth and the helpers they share.
+// Swimming is in SchoolChildMovement.cpp, death and revival in CatchFish.cpp.
+#include "game/creatures/SchoolChild.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/BornFishInAquariumManager.h"
+#include "game/creatures/SchoolController.h"
+#include "game/data/FishScriptable.h"
+#include "game/data/ItemCategory.h"
+#include "game/interaction/InspectItem.h"
+#include "game/persistence/SavedValueBetweenScenes.h"
+
+namespace game {
+
+namespace {
+
+using Condition = SatisfactionModule::SatisfactionCondition;
+
+bool OutOfRange(int value, int min, int max) { return value < min || value > max; }
+
+}  // namespace
+
+SchoolChild::SchoolChild()
+    : _satisfactionModule({Condition::Decorations, Condition::Hunger, Condition::Plants, Condition::Temperature,
+                           Condition::FishCount}) {}
+
+SchoolChild::~SchoolChild() = default;
+
+// ---- set-up ----
+
+void SchoolChild::Awake() {
+    RegisterMessage("SetRandomWaypoint", [this] { SetRandomWaypoint(); });
+    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
+    if (!fishSetup) engine::Log::Error("Fish " + gameObject()->name() + " has no species record");
+    if (_wasInitialized) return;
+    CreationSteps();
+    // The bubble canvas comes with the condition panels; without its template the fish has no bubble
+    // and UpdateInfoBubble does nothing.
+}
+
+void SchoolChild::Start() {
+    if (_wasInitialized) return;
+    StartSteps();
+    _wasInitialized = true;
+}
+
+void SchoolChild::Initialize() {
+    if (_wasInitialized) return;
+    CreationSteps();
+    StartSteps();
+    _wasInitialized = true;
+}
+
+void SchoolChild::OnDisable() { CancelInvoke(); }
+
+void SchoolChild::CreationSteps() {
+    _catchFish.Initialize(this, GetComponent<InspectItem>());
+    if (fishSetup) {
+        _satisfactionModule.Initialize(SatisfactionModule::ConfigBasedData{
+            fishSetup->MaxSatisfaction(), fishSetup->MaxLevel(), &fishSetup->LevelUpData()});
+    }
+}
+
+void SchoolChild::StartSteps() {
+    _cacheTransform = transform();
+    CacheAudioSource();
+    PrepareMovementState();
+    RandomiseClipTimes();
+    if (fishSetup) {
+        predatorLevel = fishSetup->predatorLevel;
+        BornTime = static_cast<float>(fishSetup->bornNewFishTime);
+        _speed = engine::Random::Range(fishSetup->minSpeed, fishSetup->maxSpeed);
+    }
+    Wander(0.0f);
+    SetRandomWaypoint();
+    GetStartPos();
+}
+
+// ---- the life step ----
+
+void SchoolChild::PerformUpdate() {
+    if (!_catchFish.IsFishDead) {
+        CheckForDistanceToWaypoint();
+        RotationBasedOnWaypointOrAvoidance();
+        ForwardMovement();
+        SetAnimationSpeed();
+    } else {
+        KeepDeadFishInWater();
+    }
+    UpdateFishCondition(engine::Time::deltaTime(), false);
+}
+
+void SchoolChild::UpdateFishCondition(float timeSpent, bool isOfflineSimulation) {
+    const float t = static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * timeSpent;
+
+    _satisfactionModule.RecalculateSatisfaction(t, PrepareSatisfactionSourcesData(), IsDying());
+
+    if (!isOfflineSimulation) UpdateInfoBubble();
+
+    const float maxHunger = MaxFishHungerLvl();
+    const float rate = fishSetup ? fishSetup->hungerPerHoursDecrease : 0.0f;
+    FishHungerLvl = engine::Mathf::Clamp(FishHungerLvl - t * maxHunger * rate / 3600.0f, 0.0f, maxHunger);
+
+    if (!IsDying() && IsDyingConditionsMet()) {
+        // The first reason starts the countdown; the later ones only replace the stored key.
+        if (FishHungerLvl <= FishDieFoodLvl) StartKillFish("HungerDieReason");
+        if (TemperatureOutOfRange()) StartKillFish("TemperatureDieReason");
+        if (!AnyFilterWorks()) StartKillFish("OxygenDieReason");
+    } else if (IsDying() && !IsDyingConditionsMet()) {
+        // Also ends a countdown started from outside (the tank's water-type check).
+        _catchFish.StopKillFishInAquarium();
+    }
+
+    if (IsDying() && !CanDie()) _catchFish.StopKillFishInAquarium();
+
+    GrowFish();
+    SetBreedingFlag();
+    _catchFish.PerformUpdate(t);
+}
+
+void SchoolChild::StartKillFish(const std::string& reasonToLocalise) {
+    if (!CanDie()) return;
+    _catchFish.StartWaitAndKillInAquarium(reasonToLocalise, fishSetup ? fishSetup->secondsToDie : 0);
+}
+
+SatisfactionModule::SatisfactionSources SchoolChild::PrepareSatisfactionSourcesData() const {
+    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
+    const int decorations = contents ? contents->GetTotalDecorationCount() : 0;
+    const int plants = contents ? contents->GetItemsCount(ItemCategory::FreshPlants) : 0;
+    const FishScriptable* s = fishSetup;
+    return SatisfactionModule::SatisfactionSources(
+        MaxFishHungerLvl(), FishHungerLvl, decorations, s ? s->minDecorations : 0, s ? s->maxDecorations : 0, plants,
+        s ? s->minPlants : 0, s ? s->maxPlants : 0, SpeciesCountInTank(), s ? s->minFishAmount : 0,
+        s ? s->maxFishAmount : 0, TankTemperature(), s ? s->minTemperature : 0, s ? s->maxTemperature : 0);
+}
+
+bool SchoolChild::IsDyingConditionsMet() const {
+    return FishHungerLvl <= FishDieFoodLvl || !AnyFilterWorks() || TemperatureOutOfRange();
+}
+
+bool SchoolChild::IsInGoodCondition() const {
+    if (IsDyingConditionsMet() || !fishSetup) return false;
+    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
+    const int plants = contents ? contents->GetItemsCount(ItemCategory::FreshPlants) : 0;
+    const int decorations = contents ? contents->GetTotalDecorationCount() : 0;
+    return !OutOfRange(plants, fishSetup->minPlants, fishSetup->maxPlants) &&
+           !OutOfRange(decorations, fishSetup->minDecorations, fishSetup->maxDecorations) &&
+           !OutOfRange(SpeciesCountInTank(), fishSetup->minFishAmount, fishSetup->maxFishAmount);
+}
+
+std::string SchoolChild::GetDeathReason() const {
+    if (FishHungerLvl <= FishDieFoodLvl) return "HungerDieReason";
+    if (TemperatureOutOfRange()) return "TemperatureDieReason";
+    if (AnyFilterWorks()) return "BadWaterDieReason";
+    return "OxygenDieReason";
+}
+
+// ---- properties ----
+
+float SchoolChild::MaxFishHungerLvl() const {
+    if (!fishSetup) return 0.0f;
+    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    return row ? row->maxHunger : 0.0f;
+}
+
+bool SchoolChild::CanDie() { return engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1; }
+
+SetCameraToPosition* SchoolChild::MyAquarium() const {
+    const SchoolController* spawner = _spawner.get();
+    return spawner ? spawner->setCameraToPosition.get() : nullptr;
+}
+
+IsAquariumEmpty* SchoolChild::CurrentIsAquariumEmpty() const {
+    const SetCameraToPosition* tank = MyAquarium();
+    return tank ? tank->IsAquariumEmpty() : nullptr;
+}
+
+int32_t SchoolChild::FishID() const { return fishSetup ? fishSetup->idNumber : fishID; }
+
+// A fish outside any tank (a spawner without a tank controller) has no water to judge: only its
+// hunger can be fatal, and its companions, plants and decorations count as none.
+float SchoolChild::TankTemperature() const {
+    const SetCameraToPosition* tank = MyAquarium();
+    return tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
+}
+
+bool SchoolChild::TemperatureOutOfRange() const {
+    if (!MyAquarium() || !fishSetup) return false;
+    const int t = static_cast<int>(TankTemperature());
+    return OutOfRange(t, fishSetup->minTemperature, fishSetup->maxTemperature);
+}
+
+bool SchoolChild::AnyFilterWorks() const {
+    if (!MyAquarium()) return true;
+    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
+    return contents && contents->CheckAnyFilterWorkInAquarium();
+}
+
+int SchoolChild::SpeciesCountInTank() const {
+    const SetCameraToPosition* tank = MyAquarium();
+    return tank ? tank->GetNumberOfFishInAquarium(FishID()) : 0;
+}
+
+void SchoolChild::SetSpawner(SchoolController* spawner) { _spawner = spawner; }
+
+// ---- hunger, growth, worth ----
+
+void SchoolChild::AddSomeFood(float addedAmount) {
+    FishHungerLvl = engine::Mathf::Clamp(FishHungerLvl + addedAmount, 0.0f, 100.0f);
+}
+
+void SchoolChild::GrowFish() {
+    if (!fishSetup) return;
+    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    if (!row) return;
+    const float s = row->perLevelSize;
+    transform()->SetLocalScale(engine::Vector3(s, s, s));
+}
+
+engine::Vector3 SchoolChild::GetAndSetStartCurrentFishSize() {
+    const LevelUpData* row = fishSetup ? fishSetup->GetLevelUpDataByLevel(1) : nullptr;
+    const float s = row ? row->perLevelSize : 1.0f;
+    const engine::Vector3 size(s, s, s);
+    transform()->SetLocalScale(size);
+    return size;
+}
+
+int32_t SchoolChild::GetFishCost() const {
+    if (_catchFish.IsFishDead || !fishSetup) return 0;
+    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    return row ? engine::Mathf::RoundToInt(row->perLevelWorth) : 0;
+}
+
+void SchoolChild::PerformItemInspect() {
+    // The inspection component answers the tap message of the same name.
+    gameObject()->SendMessage("InspectorEvent");
+}
+
+void SchoolChild::RemoveFishFromSchool() {
+    if (SetCameraToPosition* tank = MyAquarium()) {
+        auto& dead = tank->deadFishList;
+        auto it = std::find_if(dead.begin(), dead.end(),
+                               [&](const engine::Ref<engine::GameObject>& r) { return r.get() == gameObject(); });
+        if (it != dead.end()) dead.erase(it);
+    }
+    if (enabled()) {
+        if (SchoolController* spawner = _spawner.get()) spawner->RemoveFish(this);
+    }
+}
+
+// ---- info bubble ----
+
+InfoBubbleFlags SchoolChild::GetInfoBubbleFlags() const {
+    InfoBubbleFlags f;
+    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
+    if (fishSetup) {
+        const int decorations = contents ? contents->DecorationsCount() : 0;
+        const int plants = contents ? contents->PlantsCount() : 0;
+        f.invalidDecorations = OutOfRange(decorations, fishSetup->minDecorations, fishSetup->maxDecorations);
+        f.invalidPlants = OutOfRange(plants, fishSetup->minPlants, fishSetup->maxPlants);
+        f.invalidFishCount = OutOfRange(SpeciesCountInTank(), fishSetup->minFishAmount, fishSetup->maxFishAmount);
+    }
+    f.hungry = FishHungerLvl <= FishDieFoodLvl;
+    f.invalidTemperature = TemperatureOutOfRange();
+    f.noOxygen = !AnyFilterWorks();
+    f.awaitingLevelUp = _satisfactionModule.CanLevelUp();
+    f.dead = _catchFish.IsFishDead;
+    return f;
+}
+
+void SchoolChild::UpdateInfoBubble() {
+    // No bubble canvas, nothing to refresh (the canvas comes with the condition panels).
+    if (!_infoBubblesCanvas) return;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
+}
+
+// ---- breeding flag and the two routines nothing starts ----
+
+void SchoolChild::SetBreedingFlag() {
+    SetCameraToPosition* tank = MyAquarium();
+    BornFishInAquariumManager* flags = tank ? tank->GetBornFishInAquariumScript() : nullptr;
+    if (!flags) return;
+    if (SpeciesCountInTank() >= 2 && IsInGoodCondition()) flags->SetCanBornFish(fishID, true);
+}
+
+void SchoolChild::KeepDeadFishInWater() {
+    engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+    SetCameraToPosition* tank = MyAquarium();
+    if (body && !body->isKinematic() && tank && tank->topOfWater) {
+        // A little buoyancy so the fish reaches the surface, and a ceiling just under it.
+        const float ceiling = tank->GetTopOfWaterYValue() - 0.02f;
+        engine::Vector3 p = transform()->position();
+        if (p.y >= ceiling) {
+            engine::Vector3 v = body->velocity();
+            if (v.y > 0.0f) body->SetVelocity(engine::Vector3(v.x, 0.0f, v.z));
+            if (p.y > ceiling + 0.005f) transform()->SetPosition(engine::Vector3(p.x, ceiling, p.z));
+        } else {
+            body->AddForce(engine::Vector3(0.0f, 0.05f, 0.0f), engine::ForceMode::Acceleration);
+        }
+    }
+    // Turn onto the side, slowly.
+    if (engine::Transform* model = _model.get()) {
+        const engine::Quaternion side = engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
+        model->SetLocalRotation(
+            engine::Quaternion::Slerp(model->localRotation(), side, engine::Time::deltaTime() * 1.5f));
+    }
+}
+
+engine::Routine SchoolChild::BornNewFish() {
+    co_await engine::WaitForSeconds(BornTime);
+    SchoolController* spawner = _spawner.get();
+    if (!spawner) co_return;
+    spawner->addFishID = fishID;
+    spawner->_childAmount += 1;
+    co_await engine::NextFrame();
+    spawner = _spawner.get();
+    if (!spawner || spawner->_roamers.empty()) co_return;
+    if (SchoolChild* baby = spawner->_roamers.back().get()) {
+        baby->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
+        baby->GetAndSetStartCurrentFishSize();
+    }
+    if (SetCameraToPosition* tank = MyAquarium())
+        if (BornFishInAquariumManager* flags = tank->GetBornFishInAquariumScript()) flags->SetCanBornFish(fishID, false);
+}
+
+}  // namespace game
+
+namespace game {
+
+// PENDING(audio): the fish's own sound source, once the audio facility is in the tree.
+void SchoolChild::CacheAudioSource() {}
+void SchoolChild::SetFishSoundPlaying(bool) {}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/creatures/SchoolController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/SchoolChild.h"
+
+namespace game {
+
+void SchoolController::Update() {
+    float dt = engine::Time::deltaTime();
+    _newDelta = _updateDivisor > 1 ? dt * static_cast<float>(_updateDivisor) : dt;
+    UpdateFishAmount();
+    // Index walk on purpose: a fish may leave the list during its own update.
+    for (size_t i = 0; i < _roamers.size(); ++i) {
+        SchoolChild* fish = _roamers[i].get();
+        if (fish && fish->gameObject()->activeInHierarchy()) fish->PerformUpdate();
+    }
+}
+
+void SchoolController::UpdateFishAmount() {
+    int count = FishCount();
+    if (_childAmount >= 0 && _childAmount < count) {
+        RemoveFish();
+        HudRefresh::Request();
+    } else if (_childAmount > count) {
+        AddFish();
+        HudRefresh::Request();
+    }
+}
+
+SchoolChild* SchoolController::IncreaseFishAmount() {
+    SchoolChild* added = nullptr;
+    if (_childAmount > FishCount()) added = AddFish();
+    HudRefresh::Request();
+    return added;
+}
+
+SchoolChild* SchoolController::AddFish() {
+    if (addFishID < 0 || addFishID >= SpeciesTemplateCount()) {
+        engine::Log::Error(engine::Str("Fish spawner has no template for species ", addFishID));
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Runtime::Get().Instantiate(fishTemplates[static_cast<size_t>(addFishID)]);
+    SchoolChild* fish = go ? go->GetComponent<SchoolChild>() : nullptr;
+    if (!fish) {
+        engine::Log::Error(engine::Str("Fish template ", fishTemplates[static_cast<size_t>(addFishID)],
+                                       " did not give a fish"));
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    if (setCameraToPosition) setCameraToPosition->SetNewFish(addFishID);
+    fish->SetSpawner(this);
+    _roamers.emplace_back(fish);
+    go->transform()->SetParent(transform(), true);
+    RecomputeTankValue();
+    // The fish is updated in this very frame, before its own Start: give it its waypoint, speed and
+    // start position now that it knows its spawner.
+    fish->Initialize();
+    return fish;
+}
+
+void SchoolController::RemoveFish() {
+    if (_roamers.empty()) return;
+    engine::Ref<SchoolChild> last = _roamers.back();
+    _roamers.pop_back();
+    if (SchoolChild* fish = last.get()) engine::Destroy(fish->gameObject());
+    RecomputeTankValue();
+}
+
+void SchoolController::RemoveFish(SchoolChild* fish) {
+    if (!fish) return;
+    if (setCameraToPosition) setCameraToPosition->RemoveFish(fish->fishID);
+    size_t before = _roamers.size();
+    auto it = std::find_if(_roamers.begin(), _roamers.end(),
+                           [&](const engine::Ref<SchoolChild>& r) { return r.get() == fish; });
+    if (it != _roamers.end()) _roamers.erase(it);
+    if (_roamers.size() < before) _childAmount -= 1;
+    RecomputeTankValue();
+}
+
+std::vector<SchoolChild*> SchoolController::Fish() const {
+    std::vector<SchoolChild*> out;
+    out.reserve(_roamers.size());
+    for (const auto& r : _roamers)
+        if (SchoolChild* f = r.get()) out.push_back(f);
+    return out;
+}
+
+void SchoolController::RecomputeTankValue() {
+    // The value is computed on demand; asking here keeps the tank's bookkeeping in step.
+    if (setCameraToPosition) setCameraToPosition->GetAquariumValue();
+}
+
+}  // namespace game
