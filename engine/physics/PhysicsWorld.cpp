@@ -124,11 +124,25 @@ PhysicsWorld::Impl::~Impl() {
     events.clear();
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The runtime's world, remembered so a query does not look it up by type every time.
+PhysicsWorld* g_runtimeWorld = nullptr;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return *Runtime::Get().GetOrAddSystem<PhysicsWorld>(); }
-PhysicsWorld* PhysicsWorld::Current() { return Runtime::Get().GetSystem<PhysicsWorld>(); }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld::~PhysicsWorld() {
+    if (g_runtimeWorld == this) g_runtimeWorld = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!g_runtimeWorld) g_runtimeWorld = Runtime::Get().GetOrAddSystem<PhysicsWorld>();
+    return *g_runtimeWorld;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    if (!g_runtimeWorld) g_runtimeWorld = Runtime::Get().GetSystem<PhysicsWorld>();
+    return g_runtimeWorld;
+}
 
 Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity()); }
 

@@ -323,6 +323,34 @@ TEST(PhysicsShapes, ConvexMeshHasNoTriangleButAHullSurface) {
     EXPECT_EQ(hit.textureCoord, Vector2::zero());
 }
 
+TEST(PhysicsShapes, ShapesSurviveAScaleTweenFromZero) {
+    // A pop-in animation scales a decoration up from nothing; every step rebuilds its shapes.
+    PhysicsMesh cube({{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
+                      {-.5f, -.5f, .5f}, {.5f, -.5f, .5f}, {.5f, .5f, .5f}, {-.5f, .5f, .5f}},
+                     {0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2});
+    auto mesh = std::make_shared<const PhysicsMesh>(cube);
+    GameObject* a = GameObject::Create("Hull");
+    a->transform()->SetPosition({0, 0, 5});
+    a->AddComponent<MeshCollider>(mesh, true);
+    GameObject* b = GameObject::Create("Triangles");
+    b->transform()->SetPosition({3, 0, 5});
+    b->AddComponent<MeshCollider>(mesh, false);
+    GameObject* c = Box("Box", {-3, 0, 5}, {1, 1, 1});
+    c->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    for (int i = 0; i <= 10; ++i) {
+        const float s = 0.1f * static_cast<float>(i);
+        for (GameObject* go : {a, b, c}) go->transform()->SetLocalScale({s, s, s});
+        RunFrames(1);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({-3, 0, 0}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
 TEST(PhysicsShapes, BadMeshesAreLoggedAndLeftOut) {
     struct Case {
         PhysicsMesh mesh;
