@@ -33,6 +33,12 @@ uint64_t ChainSignature(const Transform* t) {
     return h;
 }
 
+uint64_t ParentChain(const Transform* t) {
+    uint64_t h = 1469598103934665603ull;
+    for (; t; t = t->parent()) h = (h ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t))) * 1099511628211ull;
+    return h;
+}
+
 }  // namespace physics_internal
 
 namespace {
@@ -46,6 +52,7 @@ constexpr float kFixedDt = 0.02f;
 PoseCache ReadPose(const Transform* t) {
     PoseCache p;
     p.signature = physics_internal::ChainSignature(t);
+    p.parents = physics_internal::ParentChain(t);
     p.position = t->position();
     p.rotation = t->rotation();
     p.scale = t->lossyScale();
@@ -436,7 +443,8 @@ void PhysicsWorld::Impl::SyncStandalone(Collider* c) {
     const uint64_t sig = physics_internal::ChainSignature(c->transform());
     if (sig == s.pose.signature) return;
     PoseCache p = ReadPose(c->transform());
-    if (!Same(p.scale, s.shape.scale)) {
+    // A new scale needs a new shape; a new parent may put it under a body.
+    if (!Same(p.scale, s.shape.scale) || (p.parents != s.pose.parents && FindBody(c) != s.body)) {
         Detach(c);
         Attach(c);
         return;
@@ -479,7 +487,7 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody* b) {
         const uint64_t csig = physics_internal::ChainSignature(c->transform());
         if (csig == cs.pose.signature) continue;
         PoseCache cp = ReadPose(c->transform());
-        if (!Same(cp.scale, cs.shape.scale)) {
+        if (!Same(cp.scale, cs.shape.scale) || (cp.parents != cs.pose.parents && FindBody(c) != b)) {
             rebuild.push_back(c);
             continue;
         }

@@ -52,6 +52,7 @@ struct ShapeStorage {
 // then the world pose read when the signature moved.
 struct PoseCache {
     uint64_t signature = 0;
+    uint64_t parents = 0;  // the chain's identities only: changes when the object is re-parented
     Vector3 position{};
     Quaternion rotation{};
     Vector3 scale{1, 1, 1};
@@ -90,6 +91,7 @@ struct Access {
 // A hash of (transform, version) along the parent chain: any change of a local pose on the way up, or a
 // different parent, changes it.
 uint64_t ChainSignature(const Transform* t);
+uint64_t ParentChain(const Transform* t);
 
 inline uint64_t PairKey(int a, int b) {
     uint32_t lo = static_cast<uint32_t>(a < b ? a : b), hi = static_cast<uint32_t>(a < b ? b : a);

@@ -234,6 +234,25 @@ TEST(PhysicsRaycast, HitOnAChildColliderNamesTheBodyTransform) {
     EXPECT_EQ(box->attachedRigidbody(), rb);
 }
 
+TEST(PhysicsRaycast, ReparentingMovesAColliderIntoAndOutOfABody) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* rb = holder->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    GameObject* rock = Box("Rock", {0, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    rock->transform()->SetParent(holder->transform());
+    RunFrames(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_EQ(hit.transform, holder->transform());
+    rock->transform()->SetParent(nullptr);
+    RunFrames(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.transform, rock->transform());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
 TEST(PhysicsRaycast, MovedStaticColliderIsSeenAfterSync) {
     GameObject* go = Box("Rock", {0, 0, 3}, {1, 1, 1});
     go->transform()->SetPosition({0, 0, 8});
