@@ -54,8 +54,8 @@ public:
     void SetUseGravity(bool use);
     float mass() const { return mass_; }
     void SetMass(float mass);  // clamped to at least 1e-7
-    // Linear and angular drag: each step the velocity is divided by (1 + dt × drag), so 0 means none and
-    // larger values slow the body like thick water.
+    // Linear and angular drag: each 0.02 s step the velocity (after gravity) is divided by
+    // (1 + 0.02 × drag), so 0 means none and a sinking body settles at g / drag (drag 14: 0.7 m/s).
     float drag() const { return drag_; }
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
