@@ -92,6 +92,10 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * m);
 }
 
+Vector2 Canvas::overlaySize() const {
+    return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
+}
+
 Camera* Canvas::worldCamera() const {
     if (Camera* c = worldCamera_.get()) return c;
     return Camera::main();
@@ -169,7 +173,7 @@ void Canvas::FitToScreen() {
     RectTransform* rt = rectTransform();
     const float s = scaleFactor();
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    const Vector2 size = screen / s;
+    const Vector2 size = overlaySize();
     if (rt->anchorMin() != rt->anchorMax()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     const Vector3 pos(rt->pivot().x * screen.x, rt->pivot().y * screen.y, 0.0f);

@@ -43,6 +43,8 @@ public:
     void SetConstantScaleFactor(float f) { constantScale_ = f > 0 ? f : 1.0f; }
     // Screen pixels per canvas unit (1 for world-space canvases, whose Transform scales them).
     float scaleFactor() const;
+    // The screen in canvas units (what an overlay root's rectangle covers).
+    Vector2 overlaySize() const;
 
     // World space: the camera that sees it (null: the main camera), and whether the canvas turns
     // each frame to face that camera.

@@ -49,6 +49,9 @@ Rect RectTransform::rect() const {
     if (const RectTransform* parent = parentRectTransform()) {
         const Vector2 ps = parent->rect().size();
         size = size + Vector2::Scale(anchorMax_ - anchorMin_, ps);
+    } else if (const Canvas* c = gameObject()->GetComponent<Canvas>();
+               c && c->renderMode() == RenderMode::ScreenSpaceOverlay && c->isRootCanvas()) {
+        size = c->overlaySize();  // the screen, whether or not the canvas was fitted yet this frame
     }
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
