@@ -91,7 +91,11 @@ void Mesh::RecalculateNormals() {
             n[c] += f;
         }
     }
-    for (Vector3& v : n) v = v.sqrMagnitude() > 0 ? v.normalized() : Vector3::up();
+    for (Vector3& v : n) {
+        // Not Vector3::normalized: its cut-off would zero the normals of a small, finely cut mesh.
+        const float len = v.magnitude();
+        v = len > 1e-20f ? v / len : Vector3::up();
+    }
     normals_ = std::move(n);
     Touch();
 }

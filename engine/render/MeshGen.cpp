@@ -432,18 +432,19 @@ MeshPtr MeshGen::LeafBlade(float length, float width, float curl, int segments) 
             const Vector3 c = centre(t);
             const Vector3 along = (centre(std::min(t + 0.01f, 1.0f)) - centre(std::max(t - 0.01f, 0.0f))).normalized();
             // Narrow at the base, widest at a third, pointed at the tip.
-            const float w = width * 0.5f * std::pow(std::sin(kPi * (0.12f + 0.88f * t)), 0.8f) * (1.0f - 0.15f * t);
-            Vector3 face = Vector3::Cross(along, Vector3::right()).normalized();  // towards -z for an upright blade
-            if (side) face = -face;
-            // A shallow V along the midrib catches the light differently on each half.
-            const Vector3 rib = face * (-w * 0.25f);
+            const float w = width * 0.5f * std::pow(std::max(0.0f, std::sin(kPi * (0.12f + 0.88f * t))), 0.8f) * (1.0f - 0.15f * t);
+            const Vector3 front = Vector3::Cross(along, Vector3::right()).normalized();  // -z for an upright blade
+            const Vector3 face = side ? -front : front;
+            // Both sides share one surface, bulging a little towards the front along the midrib.
+            const Vector3 rib = front * (w * 0.12f);
             const uint8_t g = static_cast<uint8_t>(140 + 115 * Smooth(0.0f, 0.8f, t));
             const Color32 col(g, g, g, 255);
-            const Vector3 nl = (face + Vector3::right() * 0.35f).normalized();
-            const Vector3 nr = (face - Vector3::right() * 0.35f).normalized();
-            b.Add(c + Vector3(-w, 0, 0) + rib * 0, nr * 1.0f + Vector3(0, 0, 0), {0, t}, col, t);
-            b.Add(c + rib * (side ? -1.0f : 1.0f) * 0.0f, face, {0.5f, t}, col, t);
-            b.Add(c + Vector3(w, 0, 0), nl, {1, t}, col, t);
+            const Vector3 leanLeft = (face - Vector3::right() * 0.35f).normalized();
+            const Vector3 leanRight = (face + Vector3::right() * 0.35f).normalized();
+            // Edges lean their normals outwards so the blade reads as gently rounded.
+            b.Add(c + Vector3(-w, 0, 0), leanLeft, {0, t}, col, t);
+            b.Add(c + rib, face, {0.5f, t}, col, t);
+            b.Add(c + Vector3(w, 0, 0), leanRight, {1, t}, col, t);
         }
         for (int i = 0; i < segments; ++i) {
             const uint32_t a = base + i * 3, n = a + 3;
@@ -458,25 +459,30 @@ MeshPtr MeshGen::Shell(ShellStyle style, float size, uint32_t seed) {
     const Noise noise{seed == 0 ? 1u : seed};
     Builder b;
     b.useColors = true;
-    const Color32 light(246, 232, 214), dark(214, 160, 128);
+    const Color32 light(246, 234, 218), dark(205, 140, 105);
     if (style == ShellStyle::Scallop) {
-        const int fan = 28, radial = 10;
-        const float spread = 75.0f * Mathf::Deg2Rad;
-        const int ribs = 9 + static_cast<int>(noise.Hash(1, 1, 1) * 5);
+        // One valve lying convex side up: a fan from the hinge (r = 0) to the rim (r = 1) with radial
+        // ribs; the rim touches the ground, the hinge is the highest point.
+        const int fan = 40, radial = 14;
+        const float spread = 62.0f * Mathf::Deg2Rad;
+        const int ribs = 14 + static_cast<int>(noise.Hash(1, 1, 1) * 6);
+        const float H = size * 0.32f;
+        auto height = [&](float u, float r) {
+            const float across = std::sqrt(std::max(0.0f, std::cos(u * kPi * 0.5f)));
+            const float ribWave = 0.5f + 0.5f * std::cos(u * ribs * kPi);
+            return H * (1.0f - r * r) * (0.35f + 0.65f * across) + ribWave * size * 0.03f * r * across;
+        };
         auto at = [&](float u, float r) {
-            const float th = (u * 2 - 1) * spread;
-            const float ribWave = std::pow(std::fabs(std::cos(th * ribs * 0.5f * kPi / spread * 0.5f * 2)), 0.5f);
-            const float dome = size * 0.28f * std::sqrt(std::max(0.0f, 1 - r * r * 0.85f)) * r * (1.6f - r);
-            return Vector3(std::sin(th) * r * size, dome + ribWave * size * 0.025f * r, std::cos(th) * r * size - size * 0.45f);
+            const float th = u * spread;
+            return Vector3(std::sin(th) * r * size, height(u, r), std::cos(th) * r * size - size * 0.5f);
         };
         for (int i = 0; i <= radial; ++i)
             for (int k = 0; k <= fan; ++k) {
-                const float u = static_cast<float>(k) / fan, r = 0.05f + 0.95f * static_cast<float>(i) / radial;
-                const float th = (u * 2 - 1) * spread;
-                const float band = 0.5f + 0.5f * std::cos(th * ribs * kPi / spread * 0.5f);
-                Color32 c = Mix(light, dark, 0.25f + 0.5f * band * r);
-                if ((i % 3) == 2) c = Shade(c, 0.93f);  // growth lines
-                b.Add(at(u, r), {0, 1, 0}, {u, r}, c);
+                const float u = static_cast<float>(k) / fan * 2 - 1, r = static_cast<float>(i) / radial;
+                const float ribWave = 0.5f + 0.5f * std::cos(u * ribs * kPi);
+                Color32 c = Mix(light, dark, 0.15f + 0.6f * (1 - ribWave) * (0.3f + 0.7f * r));
+                if (i % 4 == 3) c = Shade(c, 0.92f);  // growth lines
+                b.Add(at(u, r), {0, 1, 0}, {u * 0.5f + 0.5f, r}, c);
             }
         const int row = fan + 1;
         for (int i = 0; i < radial; ++i)
@@ -484,52 +490,56 @@ MeshPtr MeshGen::Shell(ShellStyle style, float size, uint32_t seed) {
                 const uint32_t a = i * row + k;
                 b.QuadIdx(a, a + row, a + row + 1, a + 1);
             }
-        // Underside: the same outline flattened, facing down.
+        // The underside, flat on the ground.
         const uint32_t base = static_cast<uint32_t>(b.pos.size());
         for (int i = 0; i <= radial; ++i)
             for (int k = 0; k <= fan; ++k) {
-                const float u = static_cast<float>(k) / fan, r = 0.05f + 0.95f * static_cast<float>(i) / radial;
+                const float u = static_cast<float>(k) / fan * 2 - 1, r = static_cast<float>(i) / radial;
                 Vector3 p = at(u, r);
                 p.y = 0.0f;
-                b.Add(p, {0, -1, 0}, {u, r}, Shade(light, 0.9f));
+                b.Add(p, {0, -1, 0}, {u * 0.5f + 0.5f, r}, Shade(light, 0.9f));
             }
         for (int i = 0; i < radial; ++i)
             for (int k = 0; k < fan; ++k) {
                 const uint32_t a = base + i * row + k;
                 b.QuadIdx(a, a + 1, a + row + 1, a + row);
             }
-        // Hinge ears.
-        for (int side = -1; side <= 1; side += 2) {
-            const Vector3 h(side * size * 0.16f, size * 0.02f, -size * 0.47f);
-            const uint32_t p0 = b.Add({0, size * 0.02f, -size * 0.4f}, {0, 1, 0}, {0.5f, 0}, dark);
-            const uint32_t p1 = b.Add(h, {0, 1, 0}, {0, 0}, dark);
-            const uint32_t p2 = b.Add({side * size * 0.14f, size * 0.02f, -size * 0.36f}, {0, 1, 0}, {0, 0}, dark);
-            b.Tri(p0, p1, p2);
+        // Closing strips along the two straight sides and the hinge, so no gap shows at a low angle.
+        for (int side = 0; side < 2; ++side) {
+            const Vector3 out = Vector3(side ? 1.0f : -1.0f, 0, 0);
+            for (int i = 0; i < radial; ++i) {
+                const Vector3 p0 = at(side ? 1.0f : -1.0f, static_cast<float>(i) / radial);
+                const Vector3 p1 = at(side ? 1.0f : -1.0f, static_cast<float>(i + 1) / radial);
+                const uint32_t a = b.Add(p0, out, {0, 0}, dark), c = b.Add(p1, out, {0, 0}, dark);
+                const uint32_t d = b.Add({p1.x, 0, p1.z}, out, {0, 0}, dark), e = b.Add({p0.x, 0, p0.z}, out, {0, 0}, dark);
+                b.QuadIdx(a, c, d, e);
+            }
         }
-        auto m = b.Finish("Shell", true);
-        return m;
+        return b.Finish("Shell", true);
     }
-    // Spiral: a tube swept along a widening helix, its mouth closed by a fan.
-    const int steps = 90, around = 14;
-    const float turns = 3.2f;
+    // Spiral: a tube wound up a cone, fat whorls at the bottom narrowing to the tip, the mouth closed.
+    const int steps = 120, around = 16;
+    const float turns = 4.0f;
+    auto grow = [](float t) { return 0.08f + 0.92f * t; };  // 0 at the tip, 1 at the mouth
     auto spine = [&](float t) {
         const float a = t * turns * 2 * kPi;
-        const float grow = std::exp(2.2f * (t - 1));
-        return Vector3(std::cos(a) * size * 0.45f * grow, size * (1.0f - t) * 0.9f, std::sin(a) * size * 0.45f * grow);
+        const float R = size * 0.30f * grow(t);
+        return Vector3(std::cos(a) * R, size * 1.1f * (1.0f - t) + size * 0.22f * grow(t), std::sin(a) * R);
     };
-    auto radiusAt = [&](float t) { return size * 0.34f * std::exp(2.2f * (t - 1)) + size * 0.01f; };
+    auto radiusAt = [&](float t) { return size * 0.26f * grow(t); };
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const Vector3 c = spine(t);
-        const Vector3 tan = (spine(std::min(t + 0.005f, 1.0f)) - spine(std::max(t - 0.005f, 0.0f))).normalized();
-        const Vector3 side = Vector3::Cross(Vector3::up(), tan).normalized();
+        const Vector3 tan = (spine(std::min(t + 0.004f, 1.0f)) - spine(std::max(t - 0.004f, 0.0f))).normalized();
+        Vector3 side = Vector3::Cross(Vector3::up(), tan);
+        side = side.sqrMagnitude() > 1e-6f ? side.normalized() : Vector3::right();
         const Vector3 up = Vector3::Cross(tan, side).normalized();
         const float r = radiusAt(t);
         for (int k = 0; k <= around; ++k) {
             const float a = static_cast<float>(k) / around * 2 * kPi;
-            const Vector3 n = side * std::cos(a) + up * std::sin(a);
-            const float stripe = 0.5f + 0.5f * std::sin(t * 60.0f + std::cos(a) * 2.0f);
-            const Color32 col = Mix(light, dark, 0.2f + 0.55f * stripe * (0.4f + 0.6f * t));
+            const Vector3 n = (side * std::cos(a) + up * std::sin(a)).normalized();
+            const float stripe = 0.5f + 0.5f * std::sin(t * turns * 2 * kPi * 3.0f + std::cos(a) * 1.5f);
+            const Color32 col = Mix(light, dark, 0.15f + 0.6f * stripe * (0.3f + 0.7f * t));
             b.Add(c + n * r, n, {t, static_cast<float>(k) / around}, col);
         }
     }
@@ -540,10 +550,20 @@ MeshPtr MeshGen::Shell(ShellStyle style, float size, uint32_t seed) {
             b.QuadIdx(a, a + row, a + row + 1, a + 1);
         }
     const uint32_t last = static_cast<uint32_t>(steps * row);
-    const Vector3 mouth = spine(1.0f);
-    const uint32_t centre = b.Add(mouth, (spine(1.0f) - spine(0.99f)).normalized(), {1, 0.5f}, Color32(250, 200, 180));
-    for (int k = 0; k < around; ++k) b.Tri(centre, last + k, last + k + 1);
-    return b.Finish("Shell", true);
+    const Vector3 mouthDir = (spine(1.0f) - spine(0.99f)).normalized();
+    const uint32_t centre = b.Add(spine(1.0f), mouthDir, {1, 0.5f}, Color32(250, 205, 185));
+    std::vector<uint32_t> rim;
+    for (int k = 0; k <= around; ++k) rim.push_back(b.Add(b.pos[last + k], mouthDir, {1, 0}, Color32(250, 205, 185)));
+    for (int k = 0; k < around; ++k) b.Tri(centre, rim[k], rim[k + 1]);
+    // The tube's own normals are exact; recomputing them would fold where the whorls touch.
+    auto m = b.Finish("Shell", false);
+    // Rest the lowest point on the ground.
+    std::vector<Vector3> v = m->vertices();
+    float minY = 1e9f;
+    for (const Vector3& p : v) minY = std::min(minY, p.y);
+    for (Vector3& p : v) p.y -= minY;
+    m->SetVertices(std::move(v));
+    return m;
 }
 
 }  // namespace engine

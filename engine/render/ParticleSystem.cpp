@@ -42,8 +42,9 @@ float ParticleSystem::Rand01() {
     return (rng_ & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-void ParticleSystem::Awake() {
-    if (settings_.playOnAwake) Play();
+void ParticleSystem::Start() {
+    // At Start rather than Awake, so a template can still set the fields after adding the component.
+    if (settings_.playOnAwake && !playing_ && particles_.empty()) Play();
 }
 
 void ParticleSystem::OnEnable() {
@@ -151,6 +152,7 @@ void ParticleSystem::Simulate(float dt) {
     const float keep = std::max(0.0f, 1.0f - s.drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;
+        if (p.resting) continue;
         p.velocity = (p.velocity + gravity * dt) * keep;
         Vector3 drift;
         if (s.wobble != 0) {
@@ -159,6 +161,17 @@ void ParticleSystem::Simulate(float dt) {
         }
         p.position += (p.velocity + drift) * dt;
         p.rotation += dt * 0.8f;
+        if (std::isfinite(s.surfaceY) || std::isfinite(s.floorY)) {
+            const bool local = s.simulationSpace == ParticleSpace::Local && gameObject();
+            Vector3 w = local ? transform()->TransformPoint(p.position) : p.position;
+            if (w.y >= s.surfaceY) p.age = p.lifetime;
+            if (w.y < s.floorY) {
+                w.y = s.floorY;
+                p.position = local ? transform()->InverseTransformPoint(w) : w;
+                p.velocity = Vector3::zero();
+                p.resting = true;
+            }
+        }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;

@@ -13,6 +13,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -27,7 +28,7 @@ enum class ParticleStyle { SoftDot = 0, Bubble = 1, Flake = 2 };
 struct ParticleSettings {
     float duration = 5.0f;
     bool loop = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // starts playing before its first Update unless already started
     int maxParticles = 1000;
     ParticleSpace simulationSpace = ParticleSpace::World;
 
@@ -49,6 +50,11 @@ struct ParticleSettings {
     float radius = 0.1f;
     Vector3 boxSize{1, 1, 1};
 
+    // World heights: particles rising through surfaceY end there (bubbles pop at the water surface);
+    // particles falling to floorY stop and rest there for the rest of their life (food on the sand).
+    float surfaceY = Mathf::Infinity;
+    float floorY = Mathf::NegativeInfinity;
+
     float sizeAtEnd = 1.0f;  // size multiplier reached at the end of a particle's life
     float fadeIn = 0.1f;     // fractions of the life spent fading in and out
     float fadeOut = 0.3f;
@@ -65,6 +71,7 @@ struct Particle {
     float rotation = 0;
     float phase = 0;
     Color color;
+    bool resting = false;  // reached floorY
 };
 
 class ParticleSystem : public Component {
@@ -103,7 +110,7 @@ public:
     const MeshPtr& BuildMesh(const Vector3& viewerWorldPosition);
     Bounds bounds() const;
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

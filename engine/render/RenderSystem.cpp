@@ -113,9 +113,16 @@ void RenderSystem::CollectDraws(const Camera& cam, std::vector<DrawItem>& out, R
         if (r->contactShadow()) {
             DrawItem s;
             s.kind = DrawKind::ContactShadow;
-            // Slightly wider than the object so the soft edge shows around it.
-            const Vector3 size(b.extents.x * 2.0f * 1.35f + 0.02f, 1.0f, b.extents.z * 2.0f * 1.35f + 0.02f);
-            s.model = Matrix4x4::TRS(Vector3(b.center.x, b.min().y + 0.002f, b.center.z), Quaternion::identity(), size);
+            // Wider than the footprint so the soft edge shows around the object, and nudged away from
+            // the light a little, as a real shadow falls.
+            const Vector3 size(b.extents.x * 2.0f * 1.7f + 0.02f, 1.0f, b.extents.z * 2.0f * 1.7f + 0.02f);
+            Vector3 shift;
+            if (const Light* l = Light::mainDirectional()) {
+                const Vector3 d = l->direction();
+                shift = Vector3(d.x, 0, d.z) * (b.extents.y * 0.35f);
+            }
+            s.model = Matrix4x4::TRS(Vector3(b.center.x + shift.x, b.min().y + 0.002f, b.center.z + shift.z),
+                                     Quaternion::identity(), size);
             s.queue = RenderQueue::GeometryLast;
             s.distance = dist;
             s.color = Color(0, 0, 0, 0.45f);

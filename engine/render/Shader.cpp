@@ -37,9 +37,9 @@ ShaderProperties GlassDefaults() {
 
 ShaderProperties WaterDefaults() {
     ShaderProperties p;
-    p.Set("_Color", Color(0.32f, 0.72f, 0.74f, 1));       // shallow
-    p.Set("_DeepColor", Color(0.05f, 0.30f, 0.42f, 1));   // deep
-    p.Set("_Density", 0.9f);                             // per world unit of water the view crosses
+    p.Set("_Color", Color(0.20f, 0.66f, 0.70f, 1));       // shallow
+    p.Set("_DeepColor", Color(0.03f, 0.27f, 0.42f, 1));   // deep
+    p.Set("_Density", 1.5f);                             // per world unit of water the view crosses
     p.Set("_DepthScale", 0.6f);                          // world units for the colour to reach deep
     p.Set("_Transparency", 1.0f);
     p.Set("_SurfaceGlow", 0.25f);

@@ -35,6 +35,10 @@ namespace {
     "    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up)\n"                     \
     "                     : mix(uAmbientEquator, uAmbientGround, -up);\n"                \
     "}\n"                                                                                \
+    "vec3 ToneMap(vec3 c) {\n"                                                           \
+    "    vec3 over = max(c - 0.8, 0.0);\n"                                                  \
+    "    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));\n"                            \
+    "}\n"                                                                                \
     "vec3 Fog(vec3 c, vec3 worldPos) {\n"                                                \
     "    if (uFogDensity <= 0.0) return c;\n"                                            \
     "    float d = length(worldPos - uCameraPos);\n"                                     \
@@ -98,20 +102,32 @@ uniform float _CausticsSpeed;
 uniform vec4 _CausticsColor;
 uniform float _WaterLevel;
 
-// Bright wandering lines, as sunlight focused by a moving water surface: two warped layers of
-// thin ridges that drift against each other.
-float Ridges(vec2 p) {
-    float v = abs(sin(p.x) + sin(p.y * 0.8 + p.x * 0.35));
-    return pow(clamp(1.0 - v * 0.55, 0.0, 1.0), 6.0);
+// Caustics: the bright net sunlight makes through a moving surface. The net is the edges of two
+// drifting cell patterns (distance to the second-nearest minus the nearest cell point), slightly
+// warped so the lines wiggle.
+vec2 Hash2(vec2 p) {
+    p = vec2(dot(p, vec2(127.1, 311.7)), dot(p, vec2(269.5, 183.3)));
+    return fract(sin(p) * 43758.5453);
+}
+float CellEdge(vec2 p, float t) {
+    vec2 g = floor(p), f = fract(p);
+    float d1 = 8.0, d2 = 8.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) {
+            vec2 o = vec2(float(x), float(y));
+            vec2 h = Hash2(g + o);
+            vec2 q = o + 0.5 + 0.42 * sin(t + 6.2831 * h) - f;
+            float d = dot(q, q);
+            if (d < d1) { d2 = d1; d1 = d; } else if (d < d2) { d2 = d; }
+        }
+    return sqrt(d2) - sqrt(d1);
 }
 float Caustics(vec2 p, float t) {
-    vec2 q = p;
-    q += 0.55 * vec2(sin(q.y * 1.3 + t * 0.9), cos(q.x * 1.1 - t * 0.7));
-    float a = Ridges(q * 1.0 + vec2(t * 0.3, -t * 0.2));
-    vec2 r = p * 1.37 + vec2(5.2, 1.3);
-    r += 0.5 * vec2(cos(r.y * 1.2 - t * 0.8), sin(r.x * 1.4 + t * 0.6));
-    float b = Ridges(r + vec2(-t * 0.25, t * 0.35));
-    return a + b + a * b * 2.0;
+    p += 0.25 * sin(p.yx * 1.7 + vec2(t * 0.6, t * 0.45));
+    float a = CellEdge(p, t * 0.8);
+    float b = CellEdge(p * 1.55 + vec2(3.1, 7.7), t * 1.1 + 1.7);
+    float la = exp(-a * 10.0), lb = exp(-b * 12.0);
+    return la * 0.55 + lb * 0.4 + la * lb * 1.3;
 }
 
 void main() {
@@ -140,7 +156,7 @@ void main() {
         color += base.rgb * tint * c * _CausticsStrength * facing;
     }
     color += _EmissionColor.rgb;
-    color = Fog(color, vWorldPos);
+    color = ToneMap(Fog(color, vWorldPos));
     float alpha = uBlend > 0.5 ? base.a * _Transparency : 1.0;
     fragColor = vec4(color, alpha);
 }
@@ -194,7 +210,7 @@ void main() {
     vec3 color = mix(tint * (Ambient(n) + uLightColor * 0.5), room, clamp(refl * 1.6, 0.0, 1.0));
     color = mix(color, _EdgeColor.rgb, edge * 0.8) + uLightColor * spec * strength;
     float alpha = _Color.a * (0.10 + 0.9 * refl) + edge * _EdgeColor.a * _Color.a + spec * strength * 0.6;
-    fragColor = vec4(color, clamp(alpha * tex.a * _Transparency, 0.0, 1.0));
+    fragColor = vec4(ToneMap(color), clamp(alpha * tex.a * _Transparency, 0.0, 1.0));
 }
 )";
 
@@ -267,7 +283,7 @@ void main() {
     col += vec3(0.6, 0.85, 0.9) * _SurfaceGlow * nearTop * (0.6 + 0.4 * sin(uTime * 0.7 + pIn.x * 9.0 + pIn.z * 7.0));
     float alpha = 1.0 - exp(-thickness * _Density * (1.0 + deep));
     alpha = clamp(alpha + nearTop * _SurfaceGlow * 0.3, 0.0, 0.92);
-    fragColor = vec4(Fog(col, vWorldPos), alpha * _Transparency);
+    fragColor = vec4(ToneMap(Fog(col, vWorldPos)), alpha * _Transparency);
 }
 )";
 
@@ -386,8 +402,9 @@ out vec4 fragColor;
 uniform float uShadowAlpha;
 void main() {
     float r = length(vUv);
-    float a = 1.0 - smoothstep(0.15, 1.0, r);
-    fragColor = vec4(0.0, 0.0, 0.0, a * a * uShadowAlpha);
+    // Darkest under the object, fading out a little beyond its footprint.
+    float a = 1.0 - smoothstep(0.4, 1.0, r);
+    fragColor = vec4(0.0, 0.0, 0.0, pow(a, 1.5) * uShadowAlpha);
 }
 )";
 
