@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/aquarium/CreatureLinks.h"
+#include "engine/storage/JsonDates.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/HudRefresh.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/aquarium/WaterSurfaceObject.h"
+#include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
 #include "game/interaction/EnableInspectorAction.h"
 #include "game/interaction/GrabItem.h"
@@ -192,7 +193,7 @@ std::vector<std::string> IsAquariumEmpty::GetPlantsSatisfactionData() const {
     std::vector<std::string> out;
     for (const auto& g : _grabItemsList) {
         PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant ? creature_links::PlantSatisfactionJson(plant) : std::string());
+        out.push_back(plant ? plant->SatisfactionModule().ToJson() : std::string());
     }
     return out;
 }
@@ -201,7 +202,7 @@ std::vector<std::string> IsAquariumEmpty::GetPlantPlannedDeathData() const {
     std::vector<std::string> out;
     for (const auto& g : _grabItemsList) {
         PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant ? creature_links::PlantPlannedDeathJson(plant) : std::string());
+        out.push_back(plant ? engine::WriteRecordDate(plant->PlannedDeathDate) : std::string());
     }
     return out;
 }
@@ -304,7 +305,7 @@ std::vector<bool> IsAquariumEmpty::GetIsPlantDeadList() const {
         if (!go) continue;
         GrabItem* g = GrabOf(go.get());
         PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant && creature_links::IsPlantDead(plant));
+        out.push_back(plant && plant->IsPlantDead);
     }
     return out;
 }

@@ -9,10 +9,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/aquarium/CreatureLinks.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/aquarium/WaterManager.h"
+#include "game/creatures/CatchFish.h"
+#include "game/creatures/MoveFish.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/creatures/SchoolController.h"
+#include "game/data/FishScriptable.h"
 #include "game/data/AquariumPlaceableItem.h"
 #include "game/data/AquariumSO.h"
 #include "game/interaction/GrabItem.h"
@@ -36,10 +40,10 @@ SetCameraToPosition::SetCameraToPosition() {
 
 void SetCameraToPosition::Start() {
     aquariumCollider = GetComponent<engine::BoxCollider>();
-    // moveFish: found here once the fish mover exists.
+    moveFish = GetComponent<MoveFish>();
     waterManager = GetComponent<WaterManager>();
 
-    fishInAquariumList.assign(static_cast<size_t>(creature_links::SpeciesTemplateCount(schoolController.get())), 0);
+    fishInAquariumList.assign(static_cast<size_t>(schoolController ? schoolController->SpeciesTemplateCount() : 0), 0);
 
     afterPutSoilEvent = std::make_unique<engine::Action<>>();
     afterPutSoilEvent->Add([this] { PutSaltEndAnimationEvent(); });
@@ -63,8 +67,8 @@ void SetCameraToPosition::Update() {
 
 float SetCameraToPosition::GetAquariumValue() const {
     float value = aquariumPlaceableItem ? aquariumPlaceableItem->itemCost : 0.0f;
-    for (SchoolChild* fish : creature_links::Fish(schoolController.get())) {
-        if (fish) value += static_cast<float>(creature_links::FishCost(fish));
+    if (schoolController) {
+        for (SchoolChild* fish : schoolController->Fish()) value += static_cast<float>(fish->GetFishCost());
     }
     if (isAquariumEmpty) {
         for (const auto& placed : isAquariumEmpty->decorationsList) {
@@ -110,12 +114,13 @@ void SetCameraToPosition::PutSaltToAquarium() {
 void SetCameraToPosition::PutSaltEndAnimationEvent() { PlayerExactLook::canMakeOhterActions = true; }
 
 void SetCameraToPosition::ChangeWaterTypeCheckFish() {
-    for (SchoolChild* fish : creature_links::Fish(schoolController.get())) {
-        if (!fish) continue;
-        if (creature_links::FishWaterType(fish) == aquariumWaterType) {
-            creature_links::StopKill(fish);
-        } else if (creature_links::FishCanDie(fish)) {
-            creature_links::StartWaitAndKill(fish, "BadWaterDieReason", creature_links::FishSecondsToDie(fish));
+    if (!schoolController) return;
+    for (SchoolChild* fish : schoolController->Fish()) {
+        if (fish->GetFishWaterType() == aquariumWaterType) {
+            fish->GetCatchFish().StopKillFishInAquarium();
+        } else if (SchoolChild::CanDie()) {
+            const int secondsToDie = fish->fishSetup ? fish->fishSetup->SecondsToDie() : 0;
+            fish->GetCatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", secondsToDie);
         }
     }
 }
@@ -179,13 +184,6 @@ std::shared_ptr<engine::Texture> SetCameraToPosition::GetNewGroundMaterial() con
 }
 
 void SetCameraToPosition::EventStart() { engine::Log::Warning("Event start inactive"); }
-
-std::vector<bool> SetCameraToPosition::GetListIsFishActive() const {
-    std::vector<bool> out;
-    out.reserve(deadFishListForLoad.size());
-    for (const auto& deadFish : deadFishListForLoad) out.push_back(deadFish && deadFish->transform()->parent() != nullptr);
-    return out;
-}
 
 }  // namespace game
 

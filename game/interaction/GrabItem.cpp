@@ -8,12 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#if __has_include("game/aquarium/AquariumEditorManager.h")
 #include "game/aquarium/AquariumEditorManager.h"
-#define AQ_HAS_EDITOR_MANAGER 1
-#endif
-#include "game/aquarium/CreatureLinks.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/interaction/InspectItem.h"
@@ -36,7 +33,7 @@ void GrabItem::Awake() {
     itemHolder = parent ? parent->gameObject() : nullptr;
     if (objectAssetItem && !loadedFromSave) itemCost = objectAssetItem->itemCost;
     renderer = GetComponent<engine::MeshRenderer>();
-    // plantManager: found here once the plant component exists.
+    plantManager = GetComponent<PlantManager>();
     if (objectAssetItem) waterType = objectAssetItem->waterType;
 }
 
@@ -111,7 +108,7 @@ void GrabItem::Update() {
 }
 
 float GrabItem::GetItemCost() const {
-    if (plantManager) return creature_links::PlantCost(plantManager.get());
+    if (plantManager) return static_cast<float>(plantManager->PlantCost());
     return itemCost;
 }
 
@@ -154,12 +151,8 @@ int GrabItem::SaveId(const Item* item) {
 void GrabItem::ApplyDirtyLook() {
     const int saveId = SaveId(objectAssetItem);
     if (std::find(std::begin(DirtyFilterSaveIds), std::end(DirtyFilterSaveIds), saveId) == std::end(DirtyFilterSaveIds)) return;
-#ifdef AQ_HAS_EDITOR_MANAGER
     auto* editor = AquariumEditorManager::aquariumEditorManager;
     engine::MaterialPtr dirty = editor ? editor->dirtyFilterMaterial : nullptr;
-#else
-    engine::MaterialPtr dirty;
-#endif
     if (!dirty) return;
     if (!renderer) renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) return;
