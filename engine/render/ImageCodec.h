@@ -15,11 +15,15 @@
 
 namespace engine {
 
+// In its own inline namespace: engine::Image is also the interface's picture widget, and two classes
+// of one name would share (and clobber) each other's inline members at link time.
+inline namespace codec {
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;  // width * height, rows bottom first
 };
+}  // namespace codec
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 
