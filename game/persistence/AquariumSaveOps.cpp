@@ -177,11 +177,15 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
             }
             fish->Initialize();
             if (const float* t = At(d.plannedFishDeathData, k)) fish->CatchFish().TimeToDie = *t;
+            const std::string* reason = At(d.deadFishReasonToLocalizeList, k);
+            const std::string key = reason ? *reason : std::string();
             if (BoolAt(d.isFishDeadList, k).value_or(false)) {
-                const std::string* reason = At(d.deadFishReasonToLocalizeList, k);
-                const std::string key = reason ? *reason : std::string();
                 fish->CatchFish().SetDieReason(key);
                 fish->CatchFish().KillFishInAquarium(key);
+            } else if (!key.empty()) {
+                // A living fish keeps its stored reason too (a dying one's countdown is restored
+                // above), so the next save writes what this one read.
+                fish->CatchFish().SetDieReason(key);
             }
         }
         if (shortData) break;
@@ -250,10 +254,13 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
             if (const engine::Quaternion* q = At(d.decorationRotationList, i)) child->SetLocalRotation(*q);
         if (const engine::Vector3* s = At(d.decorationParentScaleList, i)) h->SetLocalScale(*s);
 
+        // A template shared by several items learns its item here.
+        if (!grab->objectAssetItem) grab->objectAssetItem = placeable;
         grab->isItemDirty = BoolAt(d.itemIsDirtyList, i).value_or(false);
         if (grab->isItemDirty) grab->SetItemIsDirtyValue(true);
         grab->isInCorrectPlace = true;
-        if (const float* cost = At(d.objectTempItemCostList, i)) grab->itemCost = *cost;
+        const float* cost = At(d.objectTempItemCostList, i);
+        grab->itemCost = cost ? *cost : placeable->itemCost;
         grab->loadedFromSave = true;
         grab->Awake();
         grab->Start();

@@ -1,0 +1,210 @@
+#include "PersistenceKit.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/AquariumsManager.h"
+#include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/NewAquariumsManager.h"
+#include "game/aquarium/PutSoil.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/WaterManager.h"
+#include "game/creatures/PlantManager.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/creatures/SchoolController.h"
+#include "game/data/GameData.h"
+#include "game/interaction/EnableInspectorAction.h"
+#include "game/interaction/GrabItem.h"
+#include "game/interaction/InspectItem.h"
+#include "game/persistence/DesignerSaveManager.h"
+#include "game/persistence/GrabItemSaveList.h"
+
+namespace persist_kit {
+
+using engine::GameObject;
+using engine::Runtime;
+using engine::Vector3;
+
+namespace {
+
+std::string TankTemplate(int type) { return "PersistTank" + std::to_string(type); }
+std::string FishTemplate(int species) { return "PersistFish" + std::to_string(species); }
+
+GameObject* BuildTank(int type) {
+    game::GameData& data = game::GameData::Shared();
+    GameObject* root = GameObject::Create("Tank " + std::to_string(type));
+    auto* tank = root->AddComponent<game::SetCameraToPosition>();
+    auto* contents = root->AddComponent<game::IsAquariumEmpty>();
+    auto* water = root->AddComponent<game::WaterManager>();
+    GameObject* surface = GameObject::Create("Water surface", root->transform());
+    surface->SetActive(false);
+    GameObject* fullMark = GameObject::Create("Full water mark", root->transform());
+    fullMark->transform()->SetLocalPosition(Vector3(0, 0.3f, 0));
+    water->topOfAquariumTransform = surface->transform();
+    water->topOfAquariumFullTransform = fullMark->transform();
+    auto* soil = root->AddComponent<game::PutSoil>();
+
+    GameObject* spawnerObject = GameObject::Create("Spawner", root->transform());
+    auto* spawner = spawnerObject->AddComponent<game::SchoolController>();
+    for (int s = 0; s < SpeciesPerTank; ++s) spawner->fishTemplates.push_back(FishTemplate(s));
+    spawner->_childAmount = 0;
+    spawner->_spawnSphereDimensions = Vector3(0.4f, 0.2f, 0.2f);
+    spawner->setCameraToPosition = tank;
+
+    GameObject* ground = GameObject::Create("Ground", root->transform());
+    ground->transform()->SetLocalPosition(Vector3(0, 0.02f, 0));
+    ground->AddComponent<engine::MeshRenderer>(SoilMaterials()[0]);
+
+    tank->aquariumDefinitionScriptableObj = data.FindAquariumSO(type);
+    tank->aquariumPlaceableItem = data.FindTankItem(type);
+    tank->isAquariumEmpty = contents;
+    tank->putSoil = soil;
+    tank->schoolController = spawner;
+    tank->newGround = ground;
+    soil->newGround = ground;
+    soil->setCameraToPosition = tank;
+    for (int j = 0; j < DeadFishDecorPerTank; ++j) {
+        GameObject* decor = GameObject::Create("Dead fish decor " + std::to_string(j), root->transform());
+        tank->deadFishListForLoad.emplace_back(decor);
+    }
+    return root;
+}
+
+GameObject* BuildFish(int species) {
+    GameObject* root = GameObject::Create("Fish " + std::to_string(species));
+    root->SetTag("Fish");
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    root->AddComponent<engine::BoxCollider>(Vector3(0.02f, 0.02f, 0.05f))->SetIsTrigger(true);
+    root->AddComponent<game::InspectItem>();
+    auto* fish = root->AddComponent<game::SchoolChild>();
+    fish->fishID = species;
+    fish->fishSetup = game::GameData::Shared().FindFish(species);
+    fish->fishWaterType = "F";
+    GameObject::Create("Model", root->transform());
+    return root;
+}
+
+// Holder -> item object, as the shop and placement create them.
+GameObject* BuildPlaced(const std::string& kind) {
+    GameObject* holder = GameObject::Create(kind + " holder");
+    GameObject* item = GameObject::Create(kind, holder->transform());
+    item->transform()->SetLocalPosition(Vector3(0, 0.01f, 0));
+    item->AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", kind));
+    item->AddComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
+    item->AddComponent<engine::Rigidbody>();
+    item->AddComponent<game::InspectItem>();
+    auto* grab = item->AddComponent<game::GrabItem>();
+    if (kind == "Heater") {
+        grab->baseItemName = "heater";
+        item->AddComponent<game::HeaterManager>();
+        item->AddComponent<game::EnableInspectorAction>();
+    } else if (kind == "Filter") {
+        grab->baseItemName = "filter";
+        item->AddComponent<game::EnableInspectorAction>();
+    } else if (kind == "Plant") {
+        grab->baseItemName = "plant";
+        grab->isPlantObject = true;
+        // Generic plant template: the first plant species of the content.
+        auto* plant = item->AddComponent<game::PlantManager>();
+        plant->plantScriptable = game::GameData::Shared().AllPlants().allPlantScriptables.at(0);
+    }
+    return holder;
+}
+
+}  // namespace
+
+const std::vector<engine::MaterialPtr>& SoilMaterials() {
+    static const std::vector<engine::MaterialPtr> materials = [] {
+        std::vector<engine::MaterialPtr> list;
+        for (const char* name : {"Sand", "Gravel"}) {
+            auto m = engine::Material::Create("Lit", name);
+            m->SetMainTexture(engine::Texture2D::Create(4, 4, false));
+            list.push_back(m);
+        }
+        return list;
+    }();
+    return materials;
+}
+
+const engine::MaterialPtr& DirtyFilterMaterial() {
+    static const engine::MaterialPtr material = engine::Material::Create("Lit", "Dirty filter");
+    return material;
+}
+
+void RegisterTemplates() {
+    Runtime& rt = Runtime::Get();
+    for (int type = 0; type < 5; ++type)
+        if (!rt.HasTemplate(TankTemplate(type))) rt.RegisterTemplate(TankTemplate(type), [type] { return BuildTank(type); });
+    for (int s = 0; s < SpeciesPerTank; ++s)
+        if (!rt.HasTemplate(FishTemplate(s))) rt.RegisterTemplate(FishTemplate(s), [s] { return BuildFish(s); });
+    for (const char* kind : {"Decoration", "Plant", "Heater", "Filter", "Thermometer"})
+        if (!rt.HasTemplate(kind)) rt.RegisterTemplate(kind, [k = std::string(kind)] { return BuildPlaced(k); });
+}
+
+Room BuildRoom() {
+    RegisterTemplates();
+    Room room;
+    room.benchSpot = GameObject::Create(game::NewAquariumsManager::BenchSpotName);
+    room.benchSpot->transform()->SetPosition(Vector3(0, 0.8f, 1.5f));
+
+    GameObject* managers = GameObject::Create("Managers");
+    room.saveIds = managers->AddComponent<game::GrabItemSaveList>();
+    room.roster = managers->AddComponent<game::AquariumsManager>();
+    room.factory = managers->AddComponent<game::NewAquariumsManager>();
+    for (int type = 0; type < 5; ++type) room.factory->listOfAquariumToBuyFromShop.push_back(TankTemplate(type));
+    room.factory->aquariumsManager = room.roster;
+    {
+        engine::BuildScope build;
+        room.editor = managers->AddComponent<game::AquariumEditorManager>();
+        room.editor->groundMaterialList = SoilMaterials();
+        room.editor->dirtyFilterMaterial = DirtyFilterMaterial();
+    }
+    room.saves = managers->AddComponent<game::DesignerSaveManager>();
+    room.saves->aquariumsManager = room.roster;
+    room.saves->newAquariumsManager = room.factory;
+    return room;
+}
+
+game::SetCameraToPosition* AddTank(Room& room, int type) {
+    GameObject* go = Runtime::Get().Instantiate(TankTemplate(type), Vector3(), engine::Quaternion::identity());
+    room.roster->AddAquariumToList(go);
+    Runtime::Get().Tick(0.0f);
+    return go->GetComponent<game::SetCameraToPosition>();
+}
+
+game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species) {
+    game::SchoolController* spawner = tank.schoolController.get();
+    spawner->addFishID = species;
+    spawner->_childAmount = spawner->FishCount() + 1;
+    spawner->UpdateFishAmount();
+    return spawner->_roamers.back().get();
+}
+
+game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& itemId, Vector3 holderPosition) {
+    auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(itemId);
+    if (!item) return nullptr;
+    GameObject* holder = Runtime::Get().Instantiate(item->PhysicalRepresentation());
+    if (!holder) return nullptr;
+    holder->transform()->SetParent(tank.transform(), false);
+    holder->transform()->SetLocalPosition(holderPosition);
+    auto* grab = holder->GetComponentInChildren<game::GrabItem>(true);
+    grab->objectAssetItem = item;
+    grab->Awake();
+    grab->Start();
+    if (auto* body = grab->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    if (grab->isPlantObject) {
+        if (auto* plant = grab->GetComponent<game::PlantManager>()) {
+            plant->EnablePlantGrow();
+            if (!plant->myAquarium) plant->myAquarium = &tank;
+        }
+    }
+    tank.isAquariumEmpty->AddItemInAquarium(grab);
+    return grab;
+}
+
+}  // namespace persist_kit

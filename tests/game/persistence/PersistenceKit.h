@@ -1,0 +1,55 @@
+#pragma once
+// A small room for the save tests, the fuzz target and the benchmark: the roster, the tank
+// factory, the save manager, the save identifiers, the editor settings, the bench spot and tank,
+// fish and placed-object templates built from the shipped content. Templates are registered once
+// per process (they survive a runtime reset); a room is built per case.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+
+namespace game {
+class AquariumEditorManager;
+class AquariumsManager;
+class DesignerSaveManager;
+class GrabItem;
+class GrabItemSaveList;
+class NewAquariumsManager;
+class SetCameraToPosition;
+class SchoolChild;
+}  // namespace game
+
+namespace persist_kit {
+
+// Species templates per tank (species numbers 0..2 of the content).
+constexpr int SpeciesPerTank = 3;
+// Decorative dead fish that come with every tank template.
+constexpr int DeadFishDecorPerTank = 2;
+
+struct Room {
+    game::AquariumsManager* roster = nullptr;
+    game::NewAquariumsManager* factory = nullptr;
+    game::DesignerSaveManager* saves = nullptr;
+    game::GrabItemSaveList* saveIds = nullptr;
+    game::AquariumEditorManager* editor = nullptr;
+    engine::GameObject* benchSpot = nullptr;
+};
+
+void RegisterTemplates();
+// The soil materials of the editor settings (two, with different textures).
+const std::vector<engine::MaterialPtr>& SoilMaterials();
+const engine::MaterialPtr& DirtyFilterMaterial();
+
+// Registers the templates if needed and builds the room's managers and bench spot.
+Room BuildRoom();
+// A tank from template `type` at the origin, started (one frame run) and added to the roster.
+game::SetCameraToPosition* AddTank(Room& room, int type);
+// A fish of `species` spawned by the tank's spawner.
+game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species);
+// A placed object of the content item `itemId`, parented to the tank, made kinematic and
+// registered with the tank's contents tracker.
+game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& itemId, engine::Vector3 holderPosition);
+
+}  // namespace persist_kit
