@@ -13,6 +13,8 @@ class PutSoil : public engine::Component {
 public:
     engine::Ref<engine::GameObject> newGround;
     engine::Ref<game::SetCameraToPosition> setCameraToPosition;
+    // Soil is being poured; the pause screen keeps its exit button disabled meanwhile.
+    inline static bool isPutingSoilNow = false;
 };
 
 }  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The extras entry of the menu; it has nothing to open yet.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ExtrasButton : public engine::Component {
+public:
+    void OpenLauncherLabel() {}
+};
+
+}  // namespace game

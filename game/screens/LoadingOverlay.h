@@ -1,0 +1,16 @@
+#pragma once
+// Builds the loading overlay: a covering canvas (drawn over every other) with the loading label
+// and the progress bar, driven by a SceneTransitionManager on the same object. It starts clear.
+namespace game {
+
+class SceneTransitionManager;
+
+class LoadingOverlay {
+public:
+    static constexpr int SortingOrder = 1000;
+    // Creates it in the active scene. A second one (when a long-lived overlay already exists)
+    // destroys itself at the end of the frame, so scenes can always carry one.
+    static SceneTransitionManager* Build();
+};
+
+}  // namespace game
