@@ -1,0 +1,468 @@
+#include "game/scenes/ItemShapes.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/MeshGen.h"
+#include "game/scenes/MeshBuilder.h"
+
+namespace game {
+
+using engine::Color32;
+using engine::Matrix4x4;
+using engine::Quaternion;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float Pi = engine::Mathf::PI;
+
+Color32 C(const engine::Color& c) { return Color32(c); }
+
+Color32 Mix(const engine::Color& a, const engine::Color& b, float t) { return Color32(engine::Color::Lerp(a, b, t)); }
+
+Matrix4x4 Trs(const Vector3& p, const Vector3& euler = {}, const Vector3& s = {1, 1, 1}) {
+    return Matrix4x4::TRS(p, Quaternion::Euler(euler), s);
+}
+
+// Small deterministic random numbers for shape variation.
+struct Rng {
+    uint32_t state;
+    explicit Rng(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+    }
+    float Range(float a, float b) { return a + (b - a) * Next(); }
+};
+
+// A gently curving path from `from` in direction `dir`, `steps` points over `length`.
+std::vector<Vector3> Wander(Vector3 from, Vector3 dir, float length, int steps, Rng& rng, float bend) {
+    std::vector<Vector3> path{from};
+    dir = dir.normalized();
+    for (int i = 1; i <= steps; ++i) {
+        dir = (dir + Vector3(rng.Range(-bend, bend), rng.Range(-bend, bend) * 0.6f, rng.Range(-bend, bend))).normalized();
+        from += dir * (length / static_cast<float>(steps));
+        path.push_back(from);
+    }
+    return path;
+}
+
+std::vector<float> Taper(int count, float start, float end) {
+    std::vector<float> r;
+    for (int i = 0; i < count; ++i) r.push_back(start + (end - start) * static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)));
+    return r;
+}
+
+// Wood bark: darker in grooves along the branch, lighter on top; moss on upward faces if asked.
+void BarkAndMoss(MeshBuilder& b, const ModelHint& h, bool moss, uint32_t seed) {
+    b.Displace([seed](const Vector3& p) { return 0.0025f * ValueNoise3(Vector3(p.x * 260, p.y * 60, p.z * 260), seed); });
+    b.Shade([seed](const Vector3& p, const Vector3& n) {
+        return 0.72f + 0.28f * (0.5f + 0.5f * ValueNoise3(p * 180.0f, seed + 7)) + 0.1f * n.y;
+    });
+    (void)h;
+    (void)moss;
+}
+
+void AddMossCaps(MeshBuilder& b, const std::vector<Vector3>& path, const std::vector<float>& radii, Color32 moss) {
+    // A thin green layer on the upper side of a branch, as moss grows where light falls.
+    std::vector<Vector3> top;
+    std::vector<float> r;
+    for (size_t i = 0; i < path.size(); ++i) {
+        top.push_back(path[i] + Vector3(0, radii[i] * 0.55f, 0));
+        r.push_back(radii[i] * 0.62f);
+    }
+    b.AddTube(top, r, 10, moss);
+}
+
+// ---- shapes ----
+
+void Shell(MeshBuilder& b, const ModelHint& h, engine::ShellStyle style, uint32_t seed) {
+    auto mesh = engine::MeshGen::Shell(style, 0.1f, seed);
+    b.Add(*mesh, Matrix4x4::identity(), C(h.color));
+    b.Shade([&](const Vector3& p, const Vector3&) { return 0.85f + 0.15f * std::sin(p.x * 180.0f + p.z * 90.0f); });
+}
+
+void Cowrie(MeshBuilder& b, const ModelHint& h) {
+    auto sphere = engine::MeshGen::Sphere(0.5f, 24, 12);
+    b.Add(*sphere, Matrix4x4::identity(), C(h.color));
+    // The toothed slit underneath.
+    b.AddBox(Vector3(0, -0.47f, 0), Vector3(0.7f, 0.06f, 0.08f), C(h.accentColor));
+    b.Shade([&](const Vector3& p, const Vector3&) { return 0.8f + 0.2f * (0.5f + 0.5f * std::sin(p.x * 25.0f)); });
+}
+
+void Rock(MeshBuilder& b, const ModelHint& h, uint32_t seed, float roughness) {
+    auto rock = engine::MeshGen::RoundedRock(0.5f, seed, roughness, 3);
+    b.Add(*rock, Matrix4x4::identity(), C(h.color));
+    b.Shade([&](const Vector3& p, const Vector3&) { return 0.82f + 0.18f * ValueNoise3(p * 9.0f, seed + 3); });
+}
+
+void ConeRock(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    std::vector<Vector2> profile;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = static_cast<float>(i) / 12.0f;
+        profile.emplace_back(0.5f * std::pow(1.0f - t, 0.8f) + 0.02f, t);
+    }
+    b.AddLathe(profile, 24, C(h.color));
+    b.Displace([seed](const Vector3& p) { return 0.05f * ValueNoise3(p * 7.0f, seed); });
+    b.Shade([&](const Vector3& p, const Vector3& n) {
+        return 0.75f + 0.15f * ValueNoise3(p * 12.0f, seed + 1) + 0.1f * n.y;
+    });
+}
+
+void Branch(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    auto main = Wander(Vector3(-0.5f, 0, 0), Vector3(1, 0.15f, 0), 1.0f, 10, rng, 0.25f);
+    auto radii = Taper(static_cast<int>(main.size()), 0.07f, 0.025f);
+    b.AddTube(main, radii, 10, C(h.color));
+    for (int i = 0; i < 3; ++i) {
+        const size_t at = static_cast<size_t>(2 + i * 3);
+        auto side = Wander(main[at], Vector3(rng.Range(-0.3f, 0.6f), 0.8f, rng.Range(-0.5f, 0.5f)), 0.35f, 5, rng, 0.3f);
+        b.AddTube(side, Taper(static_cast<int>(side.size()), radii[at] * 0.6f, 0.008f), 8, C(h.accentColor));
+    }
+    BarkAndMoss(b, h, false, seed);
+}
+
+void Root(MeshBuilder& b, const ModelHint& h, uint32_t seed, bool mossy) {
+    Rng rng(seed);
+    const Vector3 crown(0, 0.35f, 0);
+    b.AddTube({Vector3(0, -0.3f, 0), Vector3(0.02f, 0.1f, 0), crown}, {0.12f, 0.1f, 0.07f}, 12, C(h.color));
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) / 6.0f * Pi * 2.0f + rng.Range(-0.3f, 0.3f);
+        const Vector3 out(std::cos(a), 0, std::sin(a));
+        std::vector<Vector3> path{Vector3(0, 0.05f, 0)};
+        for (int k = 1; k <= 6; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            path.push_back(out * (0.5f * t) + Vector3(0, 0.05f + 0.15f * std::sin(t * Pi) - 0.4f * t * t, 0));
+        }
+        auto radii = Taper(static_cast<int>(path.size()), 0.06f, 0.012f);
+        b.AddTube(path, radii, 8, C(h.color));
+        if (mossy) AddMossCaps(b, path, radii, C(h.accentColor));
+    }
+    BarkAndMoss(b, h, mossy, seed);
+}
+
+void Trunk(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    auto path = Wander(Vector3(-0.5f, 0, 0), Vector3(1, 0, 0), 1.0f, 8, rng, 0.05f);
+    auto radii = Taper(static_cast<int>(path.size()), 0.16f, 0.13f);
+    b.AddTube(path, radii, 16, C(h.color));
+    AddMossCaps(b, path, radii, C(h.accentColor));
+    // A stub of a broken branch.
+    b.AddTube({path[3], path[3] + Vector3(0.05f, 0.2f, 0.04f)}, {0.06f, 0.035f}, 8, C(h.color));
+    BarkAndMoss(b, h, true, seed);
+}
+
+void ShipWreck(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    // Hull: a lathe laid along x, half sunk so the keel sits in the sand.
+    std::vector<Vector2> hull;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = static_cast<float>(i) / 12.0f;
+        hull.emplace_back(0.22f * std::sin(t * Pi) + 0.02f, t - 0.5f);
+    }
+    b.AddLathe(hull, 20, C(h.color), Trs(Vector3(0, 0, 0), Vector3(0, 0, 90), Vector3(1, 1, 0.8f)));
+    b.AddBox(Vector3(0, 0.18f, 0), Vector3(0.85f, 0.03f, 0.3f), C(h.accentColor));            // deck
+    b.AddBox(Vector3(-0.22f, 0.28f, 0), Vector3(0.22f, 0.17f, 0.2f), C(h.accentColor));        // cabin
+    b.AddTube({Vector3(0.1f, 0.18f, 0), Vector3(0.16f, 0.6f, 0.02f)}, {0.02f, 0.014f}, 8, C(h.color));  // broken mast
+    b.AddTube({Vector3(0.13f, 0.45f, -0.12f), Vector3(0.15f, 0.43f, 0.14f)}, {0.01f, 0.01f}, 6, C(h.color));
+    b.Displace([seed](const Vector3& p) { return 0.006f * ValueNoise3(p * 40.0f, seed); });
+    b.Shade([seed](const Vector3& p, const Vector3&) { return 0.7f + 0.3f * (0.5f + 0.5f * ValueNoise3(p * 25.0f, seed + 9)); });
+}
+
+void Helmet(MeshBuilder& b, const ModelHint& h) {
+    b.Add(*engine::MeshGen::Sphere(0.38f, 28, 14), Trs(Vector3(0, 0.08f, 0)), C(h.color));
+    b.AddLathe({{0.42f, -0.5f}, {0.44f, -0.42f}, {0.36f, -0.3f}, {0.3f, -0.2f}}, 24, Mix(h.color, engine::Color::black(), 0.2f));
+    // Front and side portholes: a brass ring with a pale glass.
+    for (float yaw : {0.0f, 90.0f, -90.0f}) {
+        const Matrix4x4 m = Trs(Vector3(0, 0.08f, 0), Vector3(90, yaw, 0));
+        b.AddLathe({{0.15f, 0.36f}, {0.15f, 0.42f}, {0.11f, 0.43f}}, 20, C(h.color), m);
+        b.AddLathe({{0.11f, 0.40f}, {0.0f, 0.405f}}, 20, C(h.accentColor), m);
+    }
+    b.Shade([](const Vector3& p, const Vector3&) { return 0.8f + 0.2f * (0.5f + 0.5f * ValueNoise3(p * 14.0f, 5)); });
+}
+
+void Column(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    std::vector<Vector2> profile{{0.48f, -0.5f}, {0.48f, -0.44f}, {0.38f, -0.42f}, {0.34f, -0.38f}};
+    for (int i = 0; i <= 8; ++i) profile.emplace_back(0.33f - 0.03f * static_cast<float>(i) / 8.0f, -0.38f + 0.8f * static_cast<float>(i) / 8.0f);
+    profile.insert(profile.end(), {{0.36f, 0.44f}, {0.44f, 0.46f}, {0.44f, 0.5f}});
+    b.AddLathe(profile, 20, C(h.color));
+    // Flutes read as darker vertical bands; the top edge is worn.
+    b.Shade([&](const Vector3& p, const Vector3&) {
+        const float a = std::atan2(p.z, p.x);
+        return (std::abs(p.y) < 0.38f ? 0.86f + 0.14f * std::cos(a * 12.0f) : 1.0f) * (0.88f + 0.12f * ValueNoise3(p * 10.0f, seed));
+    });
+    b.Displace([seed](const Vector3& p) { return p.y > 0.4f ? 0.04f * ValueNoise3(p * 9.0f, seed) : 0.0f; });
+}
+
+void Chest(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, -0.18f, 0), Vector3(1.0f, 0.64f, 0.62f), C(h.color));
+    b.AddTube({Vector3(-0.5f, 0.14f, 0), Vector3(0.5f, 0.14f, 0)}, {0.31f, 0.31f}, 16, C(h.color), Trs(Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(1, 0.75f, 1)));
+    for (float x : {-0.38f, 0.0f, 0.38f}) {
+        b.AddBox(Vector3(x, -0.1f, 0), Vector3(0.07f, 0.82f, 0.66f), C(h.accentColor));
+    }
+    b.AddBox(Vector3(0, -0.02f, -0.33f), Vector3(0.12f, 0.14f, 0.04f), C(h.accentColor));  // lock
+    b.Shade([](const Vector3& p, const Vector3&) { return 0.82f + 0.18f * std::abs(std::sin(p.y * 40.0f)); });
+}
+
+void Amphora(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    b.AddLathe({{0.04f, -0.5f}, {0.14f, -0.46f}, {0.3f, -0.3f}, {0.4f, -0.05f}, {0.38f, 0.12f}, {0.26f, 0.26f},
+                {0.13f, 0.32f}, {0.11f, 0.42f}, {0.15f, 0.47f}, {0.12f, 0.5f}},
+               24, C(h.color));
+    for (float side : {-1.0f, 1.0f}) {
+        b.AddTube({Vector3(side * 0.12f, 0.4f, 0), Vector3(side * 0.3f, 0.38f, 0), Vector3(side * 0.33f, 0.25f, 0), Vector3(side * 0.27f, 0.16f, 0)},
+                  {0.035f, 0.035f, 0.035f, 0.035f}, 8, C(h.color));
+    }
+    b.Shade([&](const Vector3& p, const Vector3&) {
+        const bool band = std::abs(p.y - 0.0f) < 0.04f || std::abs(p.y + 0.16f) < 0.02f;
+        return (band ? 0.62f : 1.0f) * (0.85f + 0.15f * ValueNoise3(p * 12.0f, seed));
+    });
+}
+
+void BrainCoral(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    auto dome = engine::MeshGen::Sphere(0.5f, 40, 20);
+    b.Add(*dome, Trs(Vector3(0, -0.1f, 0), {}, Vector3(1, 0.75f, 1)), C(h.color));
+    // Meandering ridges: a sine maze carved along the surface, darker in the valleys.
+    auto ridge = [seed](const Vector3& p) {
+        const float w = ValueNoise3(p * 6.0f, seed) * 3.0f;
+        return std::sin(p.x * 38.0f + w) * std::sin(p.z * 38.0f - w);
+    };
+    b.Displace([&](const Vector3& p) { return 0.03f * ridge(p); });
+    b.Shade([&](const Vector3& p, const Vector3&) { return 0.7f + 0.3f * (0.5f + 0.5f * ridge(p)); });
+}
+
+void StaghornCoral(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    std::function<void(Vector3, Vector3, float, float, int)> grow = [&](Vector3 from, Vector3 dir, float length, float radius, int depth) {
+        auto path = Wander(from, dir, length, 4, rng, 0.15f);
+        b.AddTube(path, Taper(static_cast<int>(path.size()), radius, radius * 0.7f), 8, depth == 0 ? C(h.accentColor) : C(h.color));
+        if (depth == 0) return;
+        for (int i = 0; i < 2; ++i) {
+            Vector3 d = (dir + Vector3(rng.Range(-0.7f, 0.7f), 0.3f, rng.Range(-0.7f, 0.7f))).normalized();
+            grow(path.back(), d, length * 0.7f, radius * 0.7f, depth - 1);
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * 2.1f;
+        grow(Vector3(0, -0.5f, 0), Vector3(0.35f * std::cos(a), 1, 0.35f * std::sin(a)), 0.38f, 0.07f, 2);
+    }
+}
+
+void SeaFan(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    b.AddTube({Vector3(0, -0.5f, 0), Vector3(0, -0.25f, 0)}, {0.05f, 0.04f}, 8, C(h.color));
+    // Fine branches spread in one plane, joined by a lattice.
+    for (int i = 0; i < 9; ++i) {
+        const float a = (static_cast<float>(i) / 8.0f - 0.5f) * 1.9f;
+        auto path = Wander(Vector3(0, -0.25f, 0), Vector3(std::sin(a), std::cos(a), 0), 0.7f, 6, rng, 0.08f);
+        for (auto& p : path) p.z *= 0.1f;
+        b.AddTube(path, Taper(static_cast<int>(path.size()), 0.022f, 0.008f), 6, C(h.color));
+    }
+    for (int r = 1; r <= 5; ++r) {
+        const float radius = 0.12f * static_cast<float>(r);
+        std::vector<Vector3> arc;
+        for (int k = 0; k <= 12; ++k) {
+            const float a = (static_cast<float>(k) / 12.0f - 0.5f) * 1.9f;
+            arc.emplace_back(radius * std::sin(a), -0.25f + radius * std::cos(a), 0);
+        }
+        b.AddTube(arc, std::vector<float>(arc.size(), 0.007f), 5, C(h.accentColor));
+    }
+}
+
+// ---- plants: leaf blades with sway weights ----
+
+void AddBlade(MeshBuilder& b, const Vector3& at, float yaw, float tilt, float length, float width, float curl, Color32 color) {
+    auto blade = engine::MeshGen::LeafBlade(length, width, curl, 8);
+    b.Add(*blade, Trs(at, Vector3(tilt, yaw, 0)), color);
+}
+
+void Rosette(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 14; ++i) {
+        const float yaw = static_cast<float>(i) * 137.5f;
+        const float len = rng.Range(0.65f, 1.0f);
+        AddBlade(b, Vector3(0, 0, 0), yaw, rng.Range(10.0f, 40.0f), len, 0.16f, 0.25f, Mix(h.color, h.accentColor, rng.Next()));
+    }
+}
+
+void StemPlant(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    for (int s = 0; s < 5; ++s) {
+        const Vector3 base(rng.Range(-0.25f, 0.25f), 0, rng.Range(-0.25f, 0.25f));
+        const float height = rng.Range(0.7f, 1.0f);
+        b.AddTube({base, base + Vector3(0.02f, height * 0.5f, 0), base + Vector3(0.0f, height, 0.02f)}, {0.012f, 0.01f, 0.008f}, 6, C(h.color));
+        for (int k = 1; k < 9; ++k) {
+            const float t = static_cast<float>(k) / 9.0f;
+            const Color32 leaf = Mix(h.color, h.accentColor, t);  // the crown colours up toward the light
+            for (float side : {0.0f, 180.0f}) {
+                AddBlade(b, base + Vector3(0, height * t, 0), side + static_cast<float>(k) * 90.0f, 65.0f, 0.22f, 0.07f, 0.15f, leaf);
+            }
+        }
+    }
+}
+
+void Grass(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 22; ++i) {
+        AddBlade(b, Vector3(rng.Range(-0.4f, 0.4f), 0, rng.Range(-0.3f, 0.3f)), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 12.0f),
+                 rng.Range(0.6f, 1.0f), 0.045f, 0.35f, Mix(h.color, h.accentColor, rng.Next()));
+    }
+}
+
+void Caulerpa(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    Rng rng(seed);
+    auto runner = Wander(Vector3(-0.5f, 0.02f, 0), Vector3(1, 0, 0.1f), 1.0f, 8, rng, 0.2f);
+    b.AddTube(runner, std::vector<float>(runner.size(), 0.015f), 6, C(h.color));
+    for (size_t i = 1; i < runner.size(); ++i) {
+        const float height = rng.Range(0.5f, 0.9f);
+        const Vector3 base = runner[i];
+        b.AddTube({base, base + Vector3(0, height, 0)}, {0.012f, 0.008f}, 5, C(h.color));
+        for (int k = 1; k < 7; ++k) {
+            const float t = static_cast<float>(k) / 7.0f;
+            for (float side : {90.0f, -90.0f}) {
+                AddBlade(b, base + Vector3(0, height * t, 0), side, 70.0f, 0.12f * (1.2f - t), 0.04f, 0.1f, Mix(h.color, h.accentColor, t));
+            }
+        }
+    }
+}
+
+// ---- devices ----
+
+void HeaterTube(MeshBuilder& b, const ModelHint& h) {
+    b.AddLathe({{0.0f, -0.5f}, {0.42f, -0.49f}, {0.45f, -0.45f}, {0.45f, 0.3f}}, 20, Mix(h.color, engine::Color::white(), 0.25f));
+    b.AddLathe({{0.48f, 0.3f}, {0.5f, 0.34f}, {0.5f, 0.5f}, {0.0f, 0.5f}}, 20, C(h.color));  // cap
+    // The heating coil behind the glass.
+    std::vector<Vector3> coil;
+    for (int i = 0; i <= 60; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        coil.emplace_back(0.3f * std::cos(t * Pi * 24.0f), -0.4f + 0.62f * t, 0.3f * std::sin(t * Pi * 24.0f));
+    }
+    b.AddTube(coil, std::vector<float>(coil.size(), 0.06f), 5, Mix(h.accentColor, engine::Color::black(), 0.35f));
+}
+
+void ThermometerStrip(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, 0, 0), Vector3(1, 1, 1), C(h.color));
+    b.AddBox(Vector3(0, -0.45f, -0.3f), Vector3(0.5f, 0.08f, 0.6f), C(h.accentColor));  // the bulb
+}
+
+void FilterSponge(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    b.AddLathe({{0.0f, -0.5f}, {0.5f, -0.5f}, {0.5f, -0.42f}}, 20, C(h.color));  // weighted base
+    std::vector<Vector2> sponge;
+    for (int i = 0; i <= 8; ++i) sponge.emplace_back(0.42f, -0.42f + 0.62f * static_cast<float>(i) / 8.0f);
+    sponge.emplace_back(0.2f, 0.22f);
+    b.AddLathe(sponge, 24, C(h.accentColor));
+    b.Displace([seed](const Vector3& p) { return p.y > -0.41f && p.y < 0.21f ? 0.02f * ValueNoise3(p * 60.0f, seed) : 0.0f; });
+    b.Shade([seed](const Vector3& p, const Vector3&) { return 0.75f + 0.25f * (0.5f + 0.5f * ValueNoise3(p * 90.0f, seed + 2)); });
+    b.AddTube({Vector3(0, 0.2f, 0), Vector3(0, 0.5f, 0)}, {0.09f, 0.09f}, 12, C(h.color));  // lift tube
+}
+
+void FilterHangOn(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, 0.05f, 0.15f), Vector3(1.0f, 0.9f, 0.55f), C(h.color));                // the box outside the glass
+    b.AddBox(Vector3(0, 0.42f, -0.2f), Vector3(0.9f, 0.08f, 0.5f), C(h.color));                // lip over the rim
+    b.AddBox(Vector3(0, 0.3f, -0.4f), Vector3(0.7f, 0.18f, 0.12f), C(h.accentColor));          // spillway
+    b.AddTube({Vector3(-0.3f, 0.4f, -0.35f), Vector3(-0.3f, -0.5f, -0.35f)}, {0.07f, 0.07f}, 10, C(h.color));  // intake
+    b.AddBox(Vector3(-0.3f, -0.42f, -0.35f), Vector3(0.2f, 0.16f, 0.2f), C(h.accentColor));   // strainer
+}
+
+void FilterCanister(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, 0, 0), Vector3(0.9f, 1.0f, 0.7f), C(h.color));
+    // Intake slots and the outlet nozzle at the top.
+    for (int i = 0; i < 6; ++i) b.AddBox(Vector3(0, -0.35f + 0.1f * static_cast<float>(i), -0.36f), Vector3(0.7f, 0.04f, 0.02f), C(h.accentColor));
+    b.AddTube({Vector3(0, 0.5f, 0), Vector3(0, 0.6f, 0), Vector3(0, 0.62f, -0.2f)}, {0.08f, 0.08f, 0.06f}, 10, C(h.accentColor));
+}
+
+void Bag(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, -0.1f, 0), Vector3(1, 0.8f, 1), C(h.color));
+    b.AddBox(Vector3(0, 0.4f, 0), Vector3(0.9f, 0.2f, 0.7f), C(h.accentColor));
+}
+
+using Maker = std::function<void(MeshBuilder&, const ModelHint&, uint32_t)>;
+
+const std::map<std::string, std::pair<Maker, bool>>& Makers() {
+    static const std::map<std::string, std::pair<Maker, bool>> makers = {
+        {"shell_flat", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Scallop, s); }, false}},
+        {"shell_scallop", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Scallop, s); }, false}},
+        {"shell_spiral", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Spiral, s); }, false}},
+        {"shell_conch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Spiral, s + 11); }, false}},
+        {"shell_cowrie", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Cowrie(b, h); }, false}},
+        {"rock_round", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.3f); }, false}},
+        {"rock_boulder", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.45f); }, false}},
+        {"rock_cone", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { ConeRock(b, h, s); }, false}},
+        {"branch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Branch(b, h, s); }, false}},
+        {"root", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Root(b, h, s, h.accentColor.g > h.accentColor.r); }, false}},
+        {"trunk", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Trunk(b, h, s); }, false}},
+        {"ship_wreck", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { ShipWreck(b, h, s); }, false}},
+        {"helmet", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Helmet(b, h); }, false}},
+        {"column", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Column(b, h, s); }, false}},
+        {"chest", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Chest(b, h); }, false}},
+        {"amphora", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Amphora(b, h, s); }, false}},
+        {"coral_brain", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { BrainCoral(b, h, s); }, false}},
+        {"coral_staghorn", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { StaghornCoral(b, h, s); }, false}},
+        {"sea_fan", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { SeaFan(b, h, s); }, true}},
+        {"plant_rosette", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rosette(b, h, s); }, true}},
+        {"plant_stem", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { StemPlant(b, h, s); }, true}},
+        {"plant_grass", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Grass(b, h, s); }, true}},
+        {"plant_caulerpa", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Caulerpa(b, h, s); }, true}},
+        {"heater_tube", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { HeaterTube(b, h); }, false}},
+        {"thermometer_strip", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { ThermometerStrip(b, h); }, false}},
+        {"filter_sponge", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { FilterSponge(b, h, s); }, false}},
+        {"filter_hang_on", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { FilterHangOn(b, h); }, false}},
+        {"filter_canister", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { FilterCanister(b, h); }, false}},
+        {"salt_bag", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Bag(b, h); }, false}},
+        {"soil_bag", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Bag(b, h); }, false}},
+        {"food_jar", {[](MeshBuilder& b, const ModelHint& h, uint32_t) {
+             b.AddLathe({{0.0f, -0.5f}, {0.42f, -0.5f}, {0.45f, 0.25f}, {0.0f, 0.25f}}, 20, C(h.color));
+             b.AddLathe({{0.47f, 0.25f}, {0.47f, 0.5f}, {0.0f, 0.5f}}, 20, C(h.accentColor));
+         }, false}},
+    };
+    return makers;
+}
+
+// Scales and moves the mesh so its bounds are exactly `size`, centred on the origin.
+void FitTo(engine::Mesh& mesh, const Vector3& size) {
+    mesh.RecalculateBounds();
+    const engine::Bounds bounds = mesh.bounds();
+    const Vector3 s = bounds.size();
+    auto safe = [](float want, float have) { return have > 1e-6f ? want / have : 1.0f; };
+    const Vector3 k(safe(size.x, s.x), safe(size.y, s.y), safe(size.z, s.z));
+    std::vector<Vector3> v = mesh.vertices();
+    for (auto& p : v) p = Vector3((p.x - bounds.center.x) * k.x, (p.y - bounds.center.y) * k.y, (p.z - bounds.center.z) * k.z);
+    std::vector<Vector3> n = mesh.normals();
+    for (auto& d : n) d = Vector3(d.x / k.x, d.y / k.y, d.z / k.z).normalized();
+    mesh.SetVertices(std::move(v));
+    mesh.SetNormals(std::move(n));
+    mesh.RecalculateBounds();
+}
+
+}  // namespace
+
+bool ItemShapes::IsKnownShape(const std::string& shape) { return Makers().count(shape) > 0; }
+
+ItemShape ItemShapes::Make(const ModelHint& hint, uint32_t seed) {
+    MeshBuilder builder;
+    auto it = Makers().find(hint.shape);
+    bool sways = false;
+    if (it == Makers().end()) {
+        engine::Log::Warning("Unknown model shape '" + hint.shape + "', using a rock");
+        Rock(builder, hint, seed, 0.3f);
+    } else {
+        it->second.first(builder, hint, seed);
+        sways = it->second.second;
+    }
+    ItemShape shape;
+    shape.mesh = builder.Build(hint.shape.c_str());
+    FitTo(*shape.mesh, hint.size);
+    shape.sways = sways;
+    const std::string& s = hint.shape;
+    if (s.rfind("shell", 0) == 0 || s == "heater_tube" || s == "helmet") shape.glossiness = 0.7f;
+    if (s.rfind("rock", 0) == 0 || s == "branch" || s == "root" || s == "trunk") shape.glossiness = 0.15f;
+    return shape;
+}
+
+}  // namespace game
