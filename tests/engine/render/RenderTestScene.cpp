@@ -38,17 +38,38 @@ float Hash(int x, int y) {
     return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
-// Wood: long grain lines with slow waviness, in warm browns.
+// Wood: fine grain lines with slow waviness and a few darker streaks, in warm browns.
 Texture2DPtr WoodTexture() {
-    const int w = 512, h = 128;
+    const int w = 512, h = 256;
     auto t = Texture2D::Create(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float wave = std::sin(x * 0.021f + std::sin(x * 0.005f) * 3.0f) * 6.0f;
-            const float grain = 0.5f + 0.5f * std::sin((y + wave) * 0.55f + std::sin(x * 0.013f) * 1.5f);
-            const float fine = Hash(x / 3, y) * 0.08f;
-            const float k = 0.78f + 0.16f * grain * grain + fine;
-            t->SetPixel(x, y, Color(0.56f * k, 0.37f * k, 0.22f * k, 1));
+            const float wave = std::sin(x * 0.012f + std::sin(x * 0.003f + y * 0.02f) * 2.0f) * 9.0f;
+            const float ring = 0.5f + 0.5f * std::sin((y + wave) * 0.9f);
+            const float streak = 0.5f + 0.5f * std::sin((y + wave * 1.7f) * 0.11f + 1.3f);
+            const float fine = Hash(x / 6, y) * 0.06f;
+            const float k = 0.74f + 0.12f * ring * ring + 0.12f * streak + fine;
+            t->SetPixel(x, y, Color(0.60f * k, 0.39f * k, 0.23f * k, 1));
+        }
+    t->Apply();
+    return t;
+}
+
+// Painted planks: three boards with dark seams and a worn edge, for the crate.
+Texture2DPtr PlankTexture() {
+    const int n = 128;
+    auto t = Texture2D::Create(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int board = y * 3 / n;
+            const int inBoard = y - board * n / 3;
+            const bool seam = inBoard < 2;
+            const bool frame = x < 7 || x >= n - 7;
+            const float grain = 0.93f + 0.07f * std::sin(inBoard * 1.1f + board * 2.1f + std::sin(x * 0.045f + board) * 2.5f);
+            const float wear = Hash(x / 2, y / 2) > 0.93f ? 0.85f : 1.0f;
+            float k = grain * wear * (frame ? 0.88f : 1.0f);
+            if (seam) k *= 0.45f;
+            t->SetPixel(x, y, Color(k, k, k, 1));
         }
     t->Apply();
     return t;
@@ -103,7 +124,7 @@ RenderTestScene BuildRenderTestScene() {
     Add("Floor", MeshGen::Plane(8, 6), Lit(Color(0.45f, 0.33f, 0.25f), 0.2f), Vector3(0, 0, 0));
     auto wood = Lit(Color::white(), 0.35f);
     wood->SetMainTexture(WoodTexture());
-    wood->SetMainTextureScale(Vector2(1.5f, 1));
+    wood->SetMainTextureScale(Vector2(2.0f, 1.0f));
     GameObject* bench = Add("Bench", MeshGen::Box(Vector3(2.0f, 0.06f, 0.8f)), wood, Vector3(0, 0.77f, 0.15f));
     bench->GetComponent<MeshRenderer>()->SetContactShadow(false);
     for (int i = 0; i < 4; ++i) {
@@ -210,7 +231,9 @@ RenderTestScene BuildRenderTestScene() {
 
     // The things the window test checks.
     s.crateColor = Color(0.78f, 0.30f, 0.16f);
-    s.crate = Add("Crate", MeshGen::Box(Vector3(0.2f, 0.2f, 0.2f)), Lit(s.crateColor, 0.2f), Vector3(0.72f, 0.9f, -0.05f),
+    auto crateMat = Lit(s.crateColor, 0.25f);
+    crateMat->SetMainTexture(PlankTexture());
+    s.crate = Add("Crate", MeshGen::Box(Vector3(0.2f, 0.2f, 0.2f)), crateMat, Vector3(0.72f, 0.9f, -0.05f),
                   Vector3(0, -20, 0));
     s.crate->GetComponent<MeshRenderer>()->SetContactShadow(true);
     auto pane = Material::Create("Glass", "Spare Glass");
