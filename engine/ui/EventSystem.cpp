@@ -100,6 +100,10 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    // Where the pointer was this frame (a finger that lifted this frame still counts), else where it
+    // was last seen.
+    if (auto seen = framePositions_.find(pointerId); seen != framePositions_.end())
+        return !RaycastAll(seen->second).empty();
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return false;
     return !RaycastAll(it->second.position).empty();
@@ -134,7 +138,9 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
     // With mouse-as-finger both arrive for one press; fingers win so a tap is not handled twice.
     const bool anyTouch = std::any_of(samples.begin(), samples.end(), [](const PointerSample& s) { return IsTouch(s.pointerId); });
     std::vector<int> seen;
+    framePositions_.clear();
     for (const PointerSample& s : samples) {
+        framePositions_[s.pointerId] = s.position;
         if (anyTouch && !IsTouch(s.pointerId)) continue;
         auto [it, fresh] = pointers_.try_emplace(s.pointerId);
         PointerEventData& data = it->second;

@@ -38,7 +38,8 @@ public:
     // Widgets under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
-    // True when the pointer (a finger id, or -1 for the mouse) is over a widget right now.
+    // True when the pointer (a finger id, or -1 for the mouse) is over a widget: at its position this
+    // frame (also for a finger that lifted this frame), else where it was last seen.
     bool IsPointerOverGameObject(int pointerId = PointerEventData::kMousePointerId) const;
 
     bool enabled() const { return enabled_; }
@@ -73,7 +74,7 @@ private:
     void ReleaseAll();
 
     std::map<int, PointerEventData> pointers_;
-    std::vector<int> lastSeen_;
+    std::map<int, Vector2> framePositions_;
     PointerSource source_;
     Ref<GameObject> selected_;
     float dragThreshold_ = 10.0f;

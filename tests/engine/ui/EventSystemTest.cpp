@@ -192,6 +192,12 @@ TEST_F(EventFixture, CanvasGroupWithoutRaycastBlockingLetsTouchesThrough) {
     under->gameObject()->SetActive(true);
     Frame({{PointerEventData::kMousePointerId, {640, 360}, Phase::Hover}});
     EXPECT_TRUE(events->IsPointerOverGameObject());
+    // A finger that lifts still counts as over the interface for the rest of that frame.
+    Frame({{2, {640, 360}, Phase::Began}});
+    Frame({{2, {640, 360}, Phase::Ended}});
+    EXPECT_TRUE(events->IsPointerOverGameObject(2));
+    Frame({});
+    EXPECT_FALSE(events->IsPointerOverGameObject(2));
 }
 
 TEST_F(EventFixture, PressTintsTheButtonAndHoverEntersAndExits) {
