@@ -1,0 +1,31 @@
+#pragma once
+// The recipes behind Synth::Make (internal to the synthesiser). Effects are mono; the ambient bed and
+// the music are stereo, interleaved. None is finished yet: Synth.cpp fades edges, removes offsets and
+// sets the level.
+#include <vector>
+
+namespace engine::synth {
+
+std::vector<float> OpenInventory();
+std::vector<float> CloseInventory();
+std::vector<float> BuyItem();
+std::vector<float> GetMoney();
+std::vector<float> GiveFood();
+std::vector<float> TakeOffBackground();
+std::vector<float> HitBackground();
+std::vector<float> AttackOnFish();
+std::vector<float> PickOff();
+std::vector<float> WaterSplash();
+std::vector<float> PutSalt();
+// Loops: exactly loopFrames frames long, seamless.
+std::vector<float> TapWater(int loopFrames);
+std::vector<float> GetWaterToBucket(int loopFrames);
+std::vector<float> FootStep(int variant);
+std::vector<float> AquariumAmbient(int loopFrames);
+
+// Music: three calm loops.
+constexpr int kMusicTracks = 3;
+int MusicFrames(int track);
+std::vector<float> Music(int track);
+
+}  // namespace engine::synth
