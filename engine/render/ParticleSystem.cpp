@@ -126,7 +126,19 @@ void ParticleSystem::SpawnOne() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    if (!(dt > 0)) return;
+    // Long frames (a hitch, a fixed large step) run as short steps, so a stream stays a stream
+    // instead of bunching; ten seconds is as far as an effect needs to catch up.
+    constexpr float kStep = 1.0f / 30.0f;
+    dt = std::min(dt, 10.0f);
+    while (dt > kStep) {
+        Step(kStep);
+        dt -= kStep;
+    }
+    Step(dt);
+}
+
+void ParticleSystem::Step(float dt) {
     const ParticleSettings& s = settings_;
     if (playing_) {
         time_ += dt;

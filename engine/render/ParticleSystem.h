@@ -89,7 +89,7 @@ public:
     void Stop(bool clear = false);
     void Clear();
     void Emit(int count);
-    // Advances by dt seconds (Update does this with the frame time).
+    // Advances by dt seconds (Update does this with the frame time); long spans run in short steps.
     void Simulate(float dt);
 
     bool isPlaying() const { return playing_; }
@@ -119,6 +119,7 @@ private:
     float Rand01();
     float Range(float a, float b) { return a + (b - a) * Rand01(); }
     void SpawnOne();
+    void Step(float dt);
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;

@@ -172,6 +172,24 @@ TEST(ParticleTest, RateEmitsOverTimeAndStopLetsParticlesFinish) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST(ParticleTest, OneLongStepKeepsAStreamSpreadOut) {
+    ParticleSystem* ps = Particles();
+    ps->main().rateOverTime = 10;
+    ps->main().startSpeedMin = ps->main().startSpeedMax = 1.0f;
+    ps->main().angle = 0;
+    ps->main().radius = 0;
+    ps->main().startLifetimeMin = ps->main().startLifetimeMax = 5.0f;
+    ps->Play();
+    ps->Simulate(2.0f);
+    ASSERT_NEAR(ps->particleCount(), 20, 1);
+    float lo = 1e9f, hi = -1e9f;
+    for (const Particle& p : ps->particles()) {
+        lo = std::min(lo, p.position.y);
+        hi = std::max(hi, p.position.y);
+    }
+    EXPECT_GT(hi - lo, 1.5f) << "emitted over the two seconds, not all at once";
+}
+
 TEST(ParticleTest, BurstThatDoesNotLoopEndsPlayingWhenItsParticlesDie) {
     ParticleSystem* ps = Particles();
     ParticlePresets::Splash(*ps);

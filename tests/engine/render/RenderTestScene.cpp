@@ -218,16 +218,18 @@ RenderTestScene BuildRenderTestScene() {
         ++n;
     }
 
-    // A filter in the back right corner with its bubbles.
+    // A filter in the back right corner, and an air stone at the back with its column of bubbles.
     Add("Filter", MeshGen::Box(Vector3(0.06f, 0.34f, 0.05f)), Lit(Color(0.18f, 0.2f, 0.22f), 0.5f),
         Vector3(0.38f, 0.22f, 0.16f), Vector3::zero(), tt);
+    Add("Air Stone", MeshGen::Cylinder(0.018f, 0.02f, 16), Lit(Color(0.35f, 0.36f, 0.4f), 0.1f),
+        Vector3(0.02f, 0.058f, 0.15f), Vector3::zero(), tt);
     GameObject* bubbles = GameObject::Create("Bubbles", tt);
-    bubbles->transform()->SetLocalPosition(Vector3(0.36f, 0.1f, 0.12f));
+    bubbles->transform()->SetLocalPosition(Vector3(0.02f, 0.07f, 0.15f));
     auto* ps = bubbles->AddComponent<ParticleSystem>();
     ParticlePresets::Bubbles(*ps);
     ps->main().surfaceY = base + waterTop;
     ps->Play();
-    ps->Simulate(3.0f);
+    for (int i = 0; i < 180; ++i) ps->Simulate(1.0f / 60.0f);  // a running stream, not a fresh one
 
     // The things the window test checks.
     s.crateColor = Color(0.78f, 0.30f, 0.16f);
@@ -240,12 +242,15 @@ RenderTestScene BuildRenderTestScene() {
     s.sparePane = Add("Spare Pane", MeshGen::Box(Vector3(0.3f, 0.36f, 0.008f)), pane, Vector3(-0.68f, 0.98f, 0.05f),
                       Vector3(0, 25, 0));
     s.splash = GameObject::Create("Splash");
-    s.splash->transform()->SetPosition(Vector3(-0.55f, 1.55f, 0.45f));
+    // Where something just dropped into the water, left of the middle.
+    s.splash->transform()->SetPosition(Vector3(-0.22f, base + waterTop + 0.01f, 0.05f));
     auto* sp = s.splash->AddComponent<ParticleSystem>();
     ParticlePresets::Splash(*sp);
-    sp->main().burstCount = 80;
-    sp->main().startSizeMin = 0.03f;
-    sp->main().startSizeMax = 0.05f;
+    sp->main().burstCount = 70;
+    sp->main().startSizeMin = 0.012f;
+    sp->main().startSizeMax = 0.03f;
+    sp->main().startSpeedMin = 0.5f;
+    sp->main().startSpeedMax = 1.0f;
     sp->Play();
     sp->Simulate(0.12f);
     return s;

@@ -107,7 +107,7 @@ TEST_F(WindowRenderTest, LitSceneShowsCrateGlassTintAndParticleBurst) {
     // The spare pane: what is behind it looks different with the glass than without it.
     const Vector3 pane = cam->WorldToScreenPoint(scene.sparePane->transform()->position());
     const Color withGlass = Mean(shot, pane.x, pane.y);
-    // The particle burst: droplets over the wall brighten its patch.
+    // The particle burst: droplets thrown up from the water brighten the patch above it.
     const Vector3 burst = cam->WorldToScreenPoint(scene.splash->transform()->position());
     const Color withBurst = Mean(shot, burst.x, burst.y + 12, 14);
 
