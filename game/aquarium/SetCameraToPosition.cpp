@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +22,7 @@
 #include "game/data/FishScriptable.h"
 #include "game/data/AquariumPlaceableItem.h"
 #include "game/data/AquariumSO.h"
+#include "game/interaction/AudioManager.h"
 #include "game/interaction/GrabItem.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/VirtualCamerasManager.h"
@@ -42,6 +46,7 @@ void SetCameraToPosition::Start() {
     aquariumCollider = GetComponent<engine::BoxCollider>();
     moveFish = GetComponent<MoveFish>();
     waterManager = GetComponent<WaterManager>();
+    audioSource = GetComponent<engine::AudioSource>();
 
     fishInAquariumList.assign(static_cast<size_t>(schoolController ? schoolController->SpeciesTemplateCount() : 0), 0);
 
@@ -49,6 +54,17 @@ void SetCameraToPosition::Start() {
     afterPutSoilEvent->Add([this] { PutSaltEndAnimationEvent(); });
 
     StartAmbientSound();
+}
+
+// Each tank starts its ambient loop at a random point, so that tanks do not sound in step.
+void SetCameraToPosition::StartAmbientSound() {
+    if (!audioSource || !audioSource->clip()) return;
+    audioSource->SetTime(engine::Random::value() * audioSource->clip()->length());
+    audioSource->Play();
+}
+
+void SetCameraToPosition::PlayTankSound(const char* name) {
+    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySoundOneShot(name, audioSource.get());
 }
 
 void SetCameraToPosition::OnEnable() {
@@ -184,13 +200,5 @@ std::shared_ptr<engine::Texture> SetCameraToPosition::GetNewGroundMaterial() con
 }
 
 void SetCameraToPosition::EventStart() { engine::Log::Warning("Event start inactive"); }
-
-}  // namespace game
-
-namespace game {
-
-// Sound comes with the audio manager.
-void SetCameraToPosition::StartAmbientSound() {}
-void SetCameraToPosition::PlayTankSound(const char*) {}
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/ThermometerManager.h"
+#include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
@@ -206,6 +207,13 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
     grab->isPlantObject = kind == Kind::Plant;
     grab->isPlaceableOnWall = device;
 
+    if (kind == Kind::Plant) {
+        auto* plant = object->AddComponent<PlantManager>();
+        plant->plantScriptable = GameData::Shared().FindPlantByItem(&item);
+        plant->plantRenderer = renderer;
+        plant->grabItem = grab;
+        plant->_inspectItem = object->GetComponent<InspectItem>();
+    }
     if (kind == Kind::Thermometer) AddThermometerParts(object, size);
     if (kind == Kind::Heater) AddHeaterLight(object, size);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -329,6 +332,14 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     ps->main().startLifetimeMin = rise / 0.18f * 0.85f;
     ps->main().startLifetimeMax = rise / 0.18f * 0.98f;
     controller->inAquariumParticles.emplace_back(ps);
+
+    // The ambient loop of water and pump; the controller starts it at a random point.
+    auto* ambient = root->AddComponent<engine::AudioSource>();
+    ambient->SetClip(engine::Synth::Make("AquariumAmbient"));
+    ambient->SetLoop(true);
+    ambient->SetPlayOnAwake(false);
+    ambient->SetVolume(0.35f);
+    if (const auto& mixer = engine::AudioMixer::Main()) ambient->SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
 
     return root;
 }

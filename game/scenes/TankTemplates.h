@@ -18,6 +18,7 @@
 //   and on the root the feeding, stocking and breeding parts (UseFishFood, FoodAnimation, MoveFish,
 //   PutFishToAquarium, BornFishInAquariumManager)
 //     Bubbles                   bubble stream by the filter, started when the tank is full
+//   The root also carries the ambient loop (an AudioSource playing "AquariumAmbient").
 // The tank's triggers sit on the "Ignore Raycast" layer, so placement, settling and fish rays that
 // leave that layer out of their masks never see them.
 #include <string>
