@@ -458,6 +458,9 @@ struct GlRenderer::Impl {
         if (blend == BlendMode::Opaque && mat->isTransparent()) blend = BlendMode::AlphaBlend;
         SetBlend(blend);
         SetCull(sh->cull());
+        // A mirrored object (negative scale) turns its triangles' winding round on screen.
+        const bool mirrored = d.model.determinant() < 0;
+        if (mirrored) glFrontFace(GL_CCW);
         glDepthMask(sh->zWrite() && blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
         Uniform(p.u.blend, blend == BlendMode::Opaque ? 0.0f : 1.0f);
         ApplyMaterial(p, mat, d.overrides);
@@ -486,6 +489,7 @@ struct GlRenderer::Impl {
             if (count) glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 4));
         }
+        if (mirrored) glFrontFace(GL_CW);
     }
 
     void DrawOutline(const DrawItem& d) {
