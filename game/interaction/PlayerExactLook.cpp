@@ -1,6 +1,14 @@
 #include "game/interaction/PlayerExactLook.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
@@ -8,6 +16,66 @@ bool PlayerExactLook::canMakeOhterActions = true;
 
 namespace {
 engine::StaticReset g_reset([] { PlayerExactLook::canMakeOhterActions = true; });
+}
+
+void PlayerExactLook::Start() { BuildMasks(); }
+
+void PlayerExactLook::BuildMasks() {
+    uiLayer = engine::LayerMask::NameToLayer("UI");
+    layerMask = engine::LayerMask::GetMask({"Default"});
+    layerAquariumItemMask = engine::LayerMask::GetMask({"AquariumItem"});
+    layerItemStart = engine::LayerMask::GetMask({"BaseItem"});
+    layerBackground = engine::LayerMask::GetMask({"Water"});
+    layerNewBackground = engine::LayerMask::GetMask({"AquariumBackground"});
+    masksBuilt_ = true;
+}
+
+void PlayerExactLook::Update() {
+    if (!canMakeOhterActions) return;
+    if (chooseKeyCode != 0 && engine::Input::GetKeyDown(static_cast<engine::KeyCode>(chooseKeyCode)))
+        CreateRaycast("EventStart", 0);
+}
+
+void PlayerExactLook::CreateRaycast(std::string_view methodToStart, uint32_t newLayerMask) {
+    // Callers may come before this component's Start (another component's first frame).
+    if (!masksBuilt_) BuildMasks();
+    engine::Vector3 pointer;
+    if (engine::Input::touchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        pointer = {p.x, p.y, 0.0f};
+    } else {
+        pointer = engine::Input::mousePosition();
+    }
+    if (IsPointerOverUI(pointer)) {
+        engine::Log::Info("Skipping raycast, detected pointer over UI");
+        return;
+    }
+    if (!canMakeOhterActions) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const uint32_t mask = newLayerMask != 0 ? (newLayerMask | layerAquariumItemMask)
+                                            : (layerMask | layerAquariumItemMask | layerItemStart | layerNewBackground);
+    const engine::Ray ray = camera->ScreenPointToRay(pointer);
+    if (!engine::Physics::Raycast(ray, hit, range, mask)) return;
+    if (hit.transform) hit.transform->gameObject()->SendMessage(methodToStart);
+}
+
+void PlayerExactLook::CreateInspectorRayCast() { CreateRaycast("InspectorEvent", 0); }
+
+void PlayerExactLook::CreateInspectorTouchRayCast() { CreateRaycast("InspectorEvent", 0); }
+
+void PlayerExactLook::CreateScraperRayCast() {
+    if (!masksBuilt_) BuildMasks();
+    CreateRaycast("EventStart", layerBackground);
+}
+
+bool PlayerExactLook::IsPointerOverUI(const engine::Vector3& pointerPos) const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return false;
+    const int ui = uiLayer >= 0 ? uiLayer : engine::LayerMask::NameToLayer("UI");
+    for (const engine::RaycastResult& r : events->RaycastAll({pointerPos.x, pointerPos.y}))
+        if (r.layer() == ui) return true;
+    return false;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "game/interaction/PlayerMove.h"
 
 namespace game {
 
@@ -18,7 +20,11 @@ void VirtualCamerasManager::Awake() {
         return;
     }
     g_instance = this;
-    _currentLookAtPoint = defaultLookAtPoint;
+    // Until a tank overrides it, every view looks at the default point.
+    if (!_currentLookAtPoint) {
+        _currentLookAtPoint = defaultLookAtPoint;
+        PointAllCamerasAt(defaultLookAtPoint.get());
+    }
 }
 
 void VirtualCamerasManager::OnDestroy() {
@@ -28,8 +34,21 @@ void VirtualCamerasManager::OnDestroy() {
 void VirtualCamerasManager::SetLookAtOverride(engine::Transform* newLookAtPoint) {
     _overridenLookAtPoint = newLookAtPoint;
     _currentLookAtPoint = newLookAtPoint;
+    PointAllCamerasAt(newLookAtPoint);
 }
 
-void VirtualCamerasManager::ClearLookAtOverride() { _currentLookAtPoint = defaultLookAtPoint; }
+void VirtualCamerasManager::ClearLookAtOverride() {
+    _currentLookAtPoint = defaultLookAtPoint;
+    PointAllCamerasAt(defaultLookAtPoint.get());
+    for (auto& camera : allCameras) {
+        if (!camera) continue;
+        if (PlayerMove* move = camera->GetComponent<PlayerMove>()) move->Reset();
+    }
+}
+
+void VirtualCamerasManager::PointAllCamerasAt(engine::Transform* target) {
+    for (auto& camera : allCameras)
+        if (camera) camera->SetLookAt(target);
+}
 
 }  // namespace game

@@ -1,16 +1,25 @@
 #pragma once
-// Points every view of the room at the active tank. Only the look-at override that the tank
-// controller uses lives here so far; the camera work adds the virtual cameras it steers (allCameras)
-// and puts cameras carrying a PlayerMove back to their initial pose when the override is cleared.
+// Points every view of the room at the active tank. A tank controller with a look-at point of its
+// own sets it as the override when it is enabled and clears it when disabled; clearing brings every
+// view back to the default point and every orbiting camera (PlayerMove) back to its initial pose.
+// One per scene: a second one destroys itself (the component only).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+
+namespace engine {
+class VirtualCamera;
+}
 
 namespace game {
 
 class VirtualCamerasManager : public engine::Component {
 public:
     engine::Ref<engine::Transform> defaultLookAtPoint;
+    // The views it steers.
+    std::vector<engine::Ref<engine::VirtualCamera>> allCameras;
 
     // The scene's manager, or nullptr.
     static VirtualCamerasManager* Get();
@@ -22,11 +31,12 @@ public:
     void SetLookAtOverride(engine::Transform* newLookAtPoint);
     void ClearLookAtOverride();
 
-    // A second manager destroys itself (the component only).
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void PointAllCamerasAt(engine::Transform* target);
+
     engine::Ref<engine::Transform> _overridenLookAtPoint;
     engine::Ref<engine::Transform> _currentLookAtPoint;
 };
