@@ -1,6 +1,7 @@
 #pragma once
 // Calendar dates in UTC, counted in 100-nanosecond ticks from 0001-01-01T00:00:00 (the smallest
 // date, which the save uses for "no date set").
+#include <compare>
 #include <cstdint>
 
 namespace engine {

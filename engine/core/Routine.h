@@ -91,6 +91,9 @@ struct WaitAwaiter {
     }
     void await_resume() const noexcept {}
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <typename Fill>
+WaitAwaiter(Fill) -> WaitAwaiter<Fill>;
 }  // namespace detail
 
 inline auto NextFrame() {
