@@ -12,14 +12,15 @@ namespace engine {
 
 AudioSource::~AudioSource() { StopVoices(); }
 
-VoiceMixer* AudioSource::Mixer(bool create) const {
-    if (create) {
-        AudioSystem& sys = AudioSystem::Get();
-        sys.Track(const_cast<AudioSource*>(this));
-        return &sys.mixer();
-    }
+VoiceMixer* AudioSource::CurrentMixer() const {
     AudioSystem* sys = AudioSystem::Current();
     return sys ? &sys->mixer() : nullptr;
+}
+
+VoiceMixer& AudioSource::PlayMixer() {
+    AudioSystem& sys = AudioSystem::Get();
+    sys.Track(this);
+    return sys.mixer();
 }
 
 float AudioSource::Gain() const {
@@ -30,7 +31,7 @@ float AudioSource::Gain() const {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     if (main_ != 0) {
-        if (VoiceMixer* m = Mixer(false)) m->Stop(main_);
+        if (VoiceMixer* m = CurrentMixer()) m->Stop(main_);
         main_ = 0;
         paused_ = false;
     }
@@ -40,27 +41,27 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : volume_;
-    if (VoiceMixer* m = Mixer(false)) SyncVoices(*m);
+    if (VoiceMixer* m = CurrentMixer()) SyncVoices(*m);
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = std::isfinite(pitch) ? std::clamp(pitch, 0.01f, 4.0f) : pitch_;
-    if (VoiceMixer* m = Mixer(false)) SyncVoices(*m);
+    if (VoiceMixer* m = CurrentMixer()) SyncVoices(*m);
 }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (VoiceMixer* m = Mixer(false); m && main_ != 0) m->SetLoop(main_, loop_);
+    if (VoiceMixer* m = CurrentMixer(); m && main_ != 0) m->SetLoop(main_, loop_);
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    if (VoiceMixer* m = Mixer(false)) SyncVoices(*m);
+    if (VoiceMixer* m = CurrentMixer()) SyncVoices(*m);
 }
 
 void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
     group_ = std::move(group);
-    if (VoiceMixer* m = Mixer(false)) SyncVoices(*m);
+    if (VoiceMixer* m = CurrentMixer()) SyncVoices(*m);
 }
 
 void AudioSource::Play() {
@@ -68,7 +69,7 @@ void AudioSource::Play() {
         Log::Warning("Can not play a disabled audio source");
         return;
     }
-    VoiceMixer* m = Mixer(true);
+    VoiceMixer* m = &PlayMixer();
     if (main_ != 0) m->Stop(main_);
     main_ = 0;
     paused_ = false;
@@ -89,7 +90,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Log::Warning("Can not play a disabled audio source");
         return;
     }
-    VoiceMixer* m = Mixer(true);
+    VoiceMixer* m = &PlayMixer();
     // Settled voices go first so a source fired every frame does not pile up ids.
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
                                    [m](const OneShot& o) { return !m->Query(o.id); }),
@@ -105,7 +106,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 
 void AudioSource::StopVoices() {
     if (main_ == 0 && oneShots_.empty()) return;
-    if (VoiceMixer* m = Mixer(false)) {
+    if (VoiceMixer* m = CurrentMixer()) {
         if (main_ != 0) m->Stop(main_);
         for (const auto& o : oneShots_) m->Stop(o.id);
     }
@@ -121,7 +122,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     paused_ = true;
-    if (VoiceMixer* m = Mixer(false)) {
+    if (VoiceMixer* m = CurrentMixer()) {
         if (main_ != 0) m->SetPaused(main_, true);
         for (const auto& o : oneShots_) m->SetPaused(o.id, true);
     }
@@ -129,14 +130,14 @@ void AudioSource::Pause() {
 
 void AudioSource::UnPause() {
     paused_ = false;
-    if (VoiceMixer* m = Mixer(false)) {
+    if (VoiceMixer* m = CurrentMixer()) {
         if (main_ != 0) m->SetPaused(main_, false);
         for (const auto& o : oneShots_) m->SetPaused(o.id, false);
     }
 }
 
 bool AudioSource::isPlaying() const {
-    VoiceMixer* m = Mixer(false);
+    VoiceMixer* m = CurrentMixer();
     if (!m) return false;
     if (main_ != 0) {
         if (auto info = m->Query(main_); info && !info->paused) return true;
@@ -148,7 +149,7 @@ bool AudioSource::isPlaying() const {
 }
 
 int AudioSource::voiceCount() const {
-    VoiceMixer* m = Mixer(false);
+    VoiceMixer* m = CurrentMixer();
     if (!m) return 0;
     int n = 0;
     if (main_ != 0 && m->Query(main_)) ++n;
@@ -158,7 +159,7 @@ int AudioSource::voiceCount() const {
 
 int AudioSource::timeSamples() const {
     if (main_ != 0) {
-        if (VoiceMixer* m = Mixer(false)) {
+        if (VoiceMixer* m = CurrentMixer()) {
             if (auto info = m->Query(main_)) return static_cast<int>(info->position);
         }
     }
@@ -169,7 +170,7 @@ float AudioSource::time() const {
     if (!clip_) return 0.0f;
     double frames = startFrame_;
     if (main_ != 0) {
-        if (VoiceMixer* m = Mixer(false)) {
+        if (VoiceMixer* m = CurrentMixer()) {
             if (auto info = m->Query(main_)) frames = info->position;
         }
     }
@@ -181,7 +182,7 @@ void AudioSource::SetTime(float seconds) {
     const double frame = std::clamp(static_cast<double>(seconds) * clip_->frequency(), 0.0,
                                     static_cast<double>(std::max(0, clip_->samples() - 1)));
     if (main_ != 0) {
-        if (VoiceMixer* m = Mixer(false); m && m->Query(main_)) {
+        if (VoiceMixer* m = CurrentMixer(); m && m->Query(main_)) {
             m->Seek(main_, frame);
             return;
         }

@@ -72,7 +72,10 @@ private:
         float volumeScale;
     };
     float Gain() const;
-    VoiceMixer* Mixer(bool create) const;
+    // The current audio system's mixer, if there is one.
+    VoiceMixer* CurrentMixer() const;
+    // The mixer to start voices on: the audio system is created if needed and tracks this source.
+    VoiceMixer& PlayMixer();
     void StopVoices();
 
     std::shared_ptr<AudioClip> clip_;

@@ -109,6 +109,15 @@ std::shared_ptr<AudioClip> Synth::Make(std::string_view name) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> Synth::Render(std::string_view name) {
+    const Entry* e = FindEntry(name);
+    if (!e) {
+        Log::Error(Str("Synth has no sound named ", name));
+        return nullptr;
+    }
+    return AudioClip::FromSamples(e->name, Finish(e->make(), *e), e->channels, synth::kRate);
+}
+
 bool Synth::Has(std::string_view name) { return FindEntry(name) != nullptr; }
 
 const std::vector<std::string>& Synth::Names() {

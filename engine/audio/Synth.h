@@ -24,6 +24,8 @@ class Synth {
 public:
     // nullptr (and an error line) for a name it does not know.
     static std::shared_ptr<AudioClip> Make(std::string_view name);
+    // A fresh clip made now on the calling thread, bypassing the cache (tools and benchmarks).
+    static std::shared_ptr<AudioClip> Render(std::string_view name);
     static bool Has(std::string_view name);
     // Every name Make knows, effects first.
     static const std::vector<std::string>& Names();

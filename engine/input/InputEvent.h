@@ -31,6 +31,7 @@ struct InputEvent {
     Vector2 delta;
     int64_t finger = 0;    // the source's own id of a finger
     int preferredId = -1;  // fingerId to give a new touch when free; -1: the lowest free one
+    bool simulated = false;  // a finger made from the mouse or wheel
     std::string text;
 
     static InputEvent Key(bool down, KeyCode key) {

@@ -147,6 +147,7 @@ bool InputState::Apply(const InputEvent& e) {
             s.touch.fingerId = AllocateId(e.preferredId);
             s.touch.phase = TouchPhase::Began;
             s.touch.position = e.position;
+            s.touch.simulated = e.simulated;
             s.changedPhase = true;
             slots_.push_back(s);
             return true;

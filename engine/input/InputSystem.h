@@ -34,6 +34,7 @@ public:
         return dynamic_cast<T*>(backend_.get());
     }
     TouchEmulation& emulation() { return emulation_; }
+    const TouchEmulation& emulation() const { return emulation_; }
 
     int Order() const override { return kOrder; }
     void EarlyUpdate() override;

@@ -13,6 +13,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;       // screen pixels, origin bottom-left
     Vector2 deltaPosition;  // movement since the previous frame
+    // True for the fingers the mouse and the wheel stand in for (TouchEmulation), so code that reads
+    // the mouse as well (the UI) can skip them.
+    bool simulated = false;
 };
 
 }  // namespace engine

@@ -2,26 +2,34 @@
 
 namespace engine {
 
+namespace {
+InputEvent Simulated(InputEventType type, int64_t finger, Vector2 position, int preferredId = -1) {
+    InputEvent e = InputEvent::Finger(type, finger, position, preferredId);
+    e.simulated = true;
+    return e;
+}
+}  // namespace
+
 void TouchEmulation::BeginPinch(std::vector<InputEvent>& out) {
     centre_ = mouse_;
     distance_ = kPinchStartDistance;
     const Vector2 half(distance_ * 0.5f, 0.0f);
-    out.push_back(InputEvent::Finger(InputEventType::TouchDown, kPinchFingerA, centre_ - half, 0));
-    out.push_back(InputEvent::Finger(InputEventType::TouchDown, kPinchFingerB, centre_ + half, 1));
+    out.push_back(Simulated(InputEventType::TouchDown, kPinchFingerA, centre_ - half, 0));
+    out.push_back(Simulated(InputEventType::TouchDown, kPinchFingerB, centre_ + half, 1));
     pinch_ = PinchState::Active;
     idleFrames_ = 0;
 }
 
 void TouchEmulation::MovePinch(std::vector<InputEvent>& out) {
     const Vector2 half(distance_ * 0.5f, 0.0f);
-    out.push_back(InputEvent::Finger(InputEventType::TouchMove, kPinchFingerA, centre_ - half));
-    out.push_back(InputEvent::Finger(InputEventType::TouchMove, kPinchFingerB, centre_ + half));
+    out.push_back(Simulated(InputEventType::TouchMove, kPinchFingerA, centre_ - half));
+    out.push_back(Simulated(InputEventType::TouchMove, kPinchFingerB, centre_ + half));
 }
 
 void TouchEmulation::EndPinch(std::vector<InputEvent>& out) {
     const Vector2 half(distance_ * 0.5f, 0.0f);
-    out.push_back(InputEvent::Finger(InputEventType::TouchUp, kPinchFingerA, centre_ - half));
-    out.push_back(InputEvent::Finger(InputEventType::TouchUp, kPinchFingerB, centre_ + half));
+    out.push_back(Simulated(InputEventType::TouchUp, kPinchFingerA, centre_ - half));
+    out.push_back(Simulated(InputEventType::TouchUp, kPinchFingerB, centre_ + half));
     pinch_ = PinchState::Idle;
     idleFrames_ = 0;
     liftNext_ = false;
@@ -35,7 +43,7 @@ void TouchEmulation::Translate(const std::vector<InputEvent>& in, std::vector<In
             case InputEventType::MouseMove:
                 mouse_ = e.position;
                 if (mouseAsTouch && leftHeld_) {
-                    out.push_back(InputEvent::Finger(InputEventType::TouchMove, kMouseFinger, e.position));
+                    out.push_back(Simulated(InputEventType::TouchMove, kMouseFinger, e.position));
                 }
                 break;
             case InputEventType::MouseDown:
@@ -44,14 +52,14 @@ void TouchEmulation::Translate(const std::vector<InputEvent>& in, std::vector<In
                     leftHeld_ = true;
                     if (pinch_ != PinchState::Idle) EndPinch(out);
                     pending_ = 0;
-                    out.push_back(InputEvent::Finger(InputEventType::TouchDown, kMouseFinger, e.position, 0));
+                    out.push_back(Simulated(InputEventType::TouchDown, kMouseFinger, e.position, 0));
                 }
                 break;
             case InputEventType::MouseUp:
                 mouse_ = e.position;
                 if (e.button == 0 && leftHeld_) {
                     leftHeld_ = false;
-                    out.push_back(InputEvent::Finger(InputEventType::TouchUp, kMouseFinger, e.position));
+                    out.push_back(Simulated(InputEventType::TouchUp, kMouseFinger, e.position));
                 }
                 break;
             case InputEventType::MouseWheel:

@@ -65,6 +65,7 @@ TEST(InputTouches, PositionsAndDeltasFollowTheFinger) {
     Frame();
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 20));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+    EXPECT_FALSE(Input::GetTouch(0).simulated);  // a real finger
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(15, 6));
@@ -167,6 +168,7 @@ TEST(InputMouse, LeftButtonIsFingerZeroAndStillAMouseButton) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetTouch(0).simulated);
     EXPECT_EQ(Input::mousePosition(), Vector3(200, 300, 0));
     Frame();
     EXPECT_TRUE(Input::GetMouseButton(0));
@@ -212,6 +214,7 @@ TEST(InputMouse, WheelBecomesATwoFingerPinchWhoseDistanceFollowsTheNotches) {
     Frame();  // first notch: two fingers come down around the mouse
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Touches(), "Began(0) Began(1)");
+    EXPECT_TRUE(Input::GetTouch(0).simulated && Input::GetTouch(1).simulated);
     const float d0 = Distance(Input::GetTouch(0), Input::GetTouch(1));
     EXPECT_FLOAT_EQ(d0, TouchEmulation::kPinchStartDistance);
     EXPECT_EQ((Input::GetTouch(0).position + Input::GetTouch(1).position) * 0.5f, Vector2(640, 360));
