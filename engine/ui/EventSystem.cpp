@@ -4,6 +4,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -114,7 +116,53 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
-std::vector<PointerSample> EventSystem::ReadInputDevices() { return {}; }
+std::vector<PointerSample> EventSystem::ReadInputDevices() {
+    using Phase = PointerSample::Phase;
+    std::vector<PointerSample> out;
+    // The wheel's stand-in pinch is for the camera; its fingers must not press buttons.
+    const InputSystem* input = InputSystem::Current();
+    const bool emulatedPinch = input && const_cast<InputSystem*>(input)->emulation().pinchActive();
+    if (!emulatedPinch) {
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            PointerSample s;
+            s.pointerId = t.fingerId;
+            s.position = t.position;
+            switch (t.phase) {
+                case TouchPhase::Began: s.phase = Phase::Began; break;
+                case TouchPhase::Moved: s.phase = Phase::Moved; break;
+                case TouchPhase::Stationary: s.phase = Phase::Stationary; break;
+                case TouchPhase::Ended: s.phase = Phase::Ended; break;
+                case TouchPhase::Canceled: s.phase = Phase::Canceled; break;
+            }
+            out.push_back(s);
+        }
+    }
+    PointerSample mouse;
+    mouse.pointerId = PointerEventData::kMousePointerId;
+    const Vector3 mp = Input::mousePosition();
+    mouse.position = Vector2(mp.x, mp.y);
+    mouse.scrollDelta = Input::mouseScrollDelta();
+    const bool down = Input::GetMouseButtonDown(0);
+    const bool up = Input::GetMouseButtonUp(0);
+    if (down && up) {
+        // Pressed and released within one frame: both, in order.
+        mouse.phase = Phase::Began;
+        out.push_back(mouse);
+        mouse.phase = Phase::Ended;
+        mouse.scrollDelta = Vector2();
+    } else if (down) {
+        mouse.phase = Phase::Began;
+    } else if (up) {
+        mouse.phase = Phase::Ended;
+    } else if (Input::GetMouseButton(0)) {
+        mouse.phase = Phase::Moved;
+    } else {
+        mouse.phase = Phase::Hover;
+    }
+    out.push_back(mouse);
+    return out;
+}
 
 void EventSystem::EarlyUpdate() {
     if (!enabled_) {
@@ -154,7 +202,9 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
         seen.push_back(s.pointerId);
 
         const bool pressed = s.phase == Phase::Began;
-        const bool released = s.phase == Phase::Ended || s.phase == Phase::Canceled;
+        // A mouse hovering while we still think it is down missed its release: release it now.
+        const bool released = s.phase == Phase::Ended || s.phase == Phase::Canceled ||
+                              (!IsTouch(s.pointerId) && s.phase == Phase::Hover && data.pressed);
         const bool cancelled = s.phase == Phase::Canceled;
         // A press we never saw begin (the source started mid-touch) starts now.
         const bool lateBegin = !data.pressed && !released && (s.phase == Phase::Moved || s.phase == Phase::Stationary);

@@ -51,8 +51,9 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* go) { selected_ = go; }
 
-    // Where pointers come from. The default reads the input facility's touches and mouse; tests
-    // and tools may supply their own.
+    // Where pointers come from. The default reads the input facility's touches and the left mouse
+    // button (the fingers of the wheel's emulated pinch are left to the camera); tests and tools may
+    // supply their own.
     using PointerSource = std::function<std::vector<PointerSample>()>;
     void SetPointerSource(PointerSource source) { source_ = std::move(source); }
     static std::vector<PointerSample> ReadInputDevices();

@@ -15,7 +15,7 @@ void Selectable::Awake() {
 void Selectable::OnEnable() { ApplyState(true); }
 
 void Selectable::OnDisable() {
-    pointerInside_ = false;
+    pointersInside_ = 0;
     pointerDown_ = false;
     if (Graphic* g = targetGraphic_.get()) g->SetTint(Color::white());
 }
@@ -37,8 +37,8 @@ bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::A
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
-    if (pointerInside_) return SelectionState::Highlighted;
+    if (pointerDown_ && pointersInside_ > 0) return SelectionState::Pressed;
+    if (pointersInside_ > 0) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -81,12 +81,12 @@ void Selectable::Update() {
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-    pointerInside_ = true;
+    ++pointersInside_;
     ApplyState(false);
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-    pointerInside_ = false;
+    if (pointersInside_ > 0) --pointersInside_;
     ApplyState(false);
 }
 

@@ -46,7 +46,7 @@ public:
     void SetColors(const ColorBlock& c) { colors_ = c; }
 
     SelectionState currentSelectionState() const;
-    bool isPointerInside() const { return pointerInside_; }
+    bool isPointerInside() const { return pointersInside_ > 0; }
     bool isPointerDown() const { return pointerDown_; }
 
     void OnPointerEnter(PointerEventData& data) override;
@@ -70,7 +70,7 @@ private:
     Ref<Graphic> targetGraphic_;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
-    bool pointerInside_ = false;
+    int pointersInside_ = 0;  // the mouse and fingers may be inside at once
     bool pointerDown_ = false;
     Color fadeFrom_ = Color::white();
     Color fadeTo_ = Color::white();

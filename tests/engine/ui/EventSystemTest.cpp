@@ -5,6 +5,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiBatch.h"
 #include "engine/ui/Button.h"
@@ -303,4 +305,33 @@ TEST_F(EventFixture, CanvasDrawsScreenPixelQuadsWithGroupAlpha) {
     group->SetAlpha(0);
     UiRenderSystem::BuildBatch();
     EXPECT_TRUE(UiBatch::Current().empty());
+}
+
+TEST(EventSystemInput, ScriptedTouchesAndMouseClickButtonsOnceAndTheWheelNever) {
+    Screen::SetSize(1280, 720);
+    ScriptedInput& script = InputSystem::UseScript();
+    Canvas* canvas = UiFactory::CreateCanvas("Hud");
+    int clicks = 0;
+    // Wide enough that both pinch fingers (300 px apart around the mouse) land on it.
+    Button* b = UiFactory::CreateButton("Buy", canvas->transform(), "Kup", {1000, 200});
+    b->onClick.Add([&] { ++clicks; });
+    const Vector2 at(640, 360);
+    script.At(1).TouchBegin(0, at);
+    script.At(2).TouchMove(0, at + Vector2(3, 3));
+    script.At(3).TouchEnd(0, at + Vector2(3, 3));
+    // The mouse button is a finger too; the event system must not count it twice.
+    script.At(6).MouseMove(at).At(7).Click(at);
+    // Wheel notches over the button become a two-finger pinch for the camera, not a tap.
+    script.At(12).Wheel(1).At(13).Wheel(1);
+    HeadlessRunner runner(1.0f / 60.0f);
+    runner.RunFrames(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+    runner.RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+    runner.RunFrames(6);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());  // the mouse rests on it
+    runner.RunFrames(20);
+    EXPECT_EQ(clicks, 2);
 }
