@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -107,8 +106,13 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (auto seen = framePositions_.find(pointerId); seen != framePositions_.end())
         return !RaycastAll(seen->second).empty();
     auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return false;
-    return !RaycastAll(it->second.position).empty();
+    if (it != pointers_.end()) return !RaycastAll(it->second.position).empty();
+    // A finger the mouse stands in for is not one of ours, but the game may ask about it by id.
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.fingerId == pointerId) return !RaycastAll(t.position).empty();
+    }
+    return false;
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -119,24 +123,22 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 std::vector<PointerSample> EventSystem::ReadInputDevices() {
     using Phase = PointerSample::Phase;
     std::vector<PointerSample> out;
-    // The wheel's stand-in pinch is for the camera; its fingers must not press buttons.
-    const InputSystem* input = InputSystem::Current();
-    const bool emulatedPinch = input && const_cast<InputSystem*>(input)->emulation().pinchActive();
-    if (!emulatedPinch) {
-        for (int i = 0; i < Input::touchCount(); ++i) {
-            const Touch t = Input::GetTouch(i);
-            PointerSample s;
-            s.pointerId = t.fingerId;
-            s.position = t.position;
-            switch (t.phase) {
-                case TouchPhase::Began: s.phase = Phase::Began; break;
-                case TouchPhase::Moved: s.phase = Phase::Moved; break;
-                case TouchPhase::Stationary: s.phase = Phase::Stationary; break;
-                case TouchPhase::Ended: s.phase = Phase::Ended; break;
-                case TouchPhase::Canceled: s.phase = Phase::Canceled; break;
-            }
-            out.push_back(s);
+    // Fingers the mouse and the wheel stand in for are skipped: the mouse itself is read below, and
+    // the wheel's pinch is for the camera, not for pressing buttons.
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.simulated) continue;
+        PointerSample s;
+        s.pointerId = t.fingerId;
+        s.position = t.position;
+        switch (t.phase) {
+            case TouchPhase::Began: s.phase = Phase::Began; break;
+            case TouchPhase::Moved: s.phase = Phase::Moved; break;
+            case TouchPhase::Stationary: s.phase = Phase::Stationary; break;
+            case TouchPhase::Ended: s.phase = Phase::Ended; break;
+            case TouchPhase::Canceled: s.phase = Phase::Canceled; break;
         }
+        out.push_back(s);
     }
     PointerSample mouse;
     mouse.pointerId = PointerEventData::kMousePointerId;

@@ -39,7 +39,8 @@ public:
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
     // True when the pointer (a finger id, or -1 for the mouse) is over a widget: at its position this
-    // frame (also for a finger that lifted this frame), else where it was last seen.
+    // frame (also for a finger that lifted this frame), else where it was last seen; a finger the
+    // mouse stands in for is looked up in the input facility.
     bool IsPointerOverGameObject(int pointerId = PointerEventData::kMousePointerId) const;
 
     bool enabled() const { return enabled_; }
@@ -51,8 +52,8 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* go) { selected_ = go; }
 
-    // Where pointers come from. The default reads the input facility's touches and the left mouse
-    // button (the fingers of the wheel's emulated pinch are left to the camera); tests and tools may
+    // Where pointers come from. The default reads the input facility's real touches and the left
+    // mouse button (the fingers standing in for the mouse and wheel are skipped); tests and tools may
     // supply their own.
     using PointerSource = std::function<std::vector<PointerSample>()>;
     void SetPointerSource(PointerSource source) { source_ = std::move(source); }

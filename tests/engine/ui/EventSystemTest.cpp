@@ -329,7 +329,10 @@ TEST(EventSystemInput, ScriptedTouchesAndMouseClickButtonsOnceAndTheWheelNever) 
     EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
     runner.RunFrames(1);
     EXPECT_EQ(clicks, 1);
-    runner.RunFrames(6);
+    runner.RunFrames(4);
+    // Frame 7: the button is down; the mouse's stand-in finger 0 can be asked about too.
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+    runner.RunFrames(2);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());  // the mouse rests on it
     runner.RunFrames(20);
