@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/ThermometerManager.h"
 
@@ -26,6 +27,10 @@ void HeaterPilotLight::LateUpdate() {
     if (!heater || !light) return;
     const bool on = heater->canGiveTemperature;
     light->propertyBlock().SetColor("_EmissionColor", on ? engine::Color(1.0f, 0.42f, 0.12f, 1) : engine::Color(0.08f, 0.02f, 0.01f, 1));
+}
+
+void BubblesToSurface::LateUpdate() {
+    if (bubbles && surface) bubbles->main().surfaceY = surface->position().y;
 }
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #pragma once
-// What the devices show: the thermometer's liquid column follows its reading, the heater's pilot
-// light glows while it heats.
+// What the devices and the tank show: the thermometer's liquid column follows its reading, the
+// heater's pilot light glows while it heats, bubbles burst where the water surface is.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 
@@ -29,6 +33,15 @@ class HeaterPilotLight : public engine::Component {
 public:
     engine::Ref<game::HeaterManager> heater;
     engine::Ref<engine::MeshRenderer> light;
+
+    void LateUpdate() override;
+};
+
+// Keeps a bubble stream's bursting height on the tank's water surface, wherever the tank stands.
+class BubblesToSurface : public engine::Component {
+public:
+    engine::Ref<engine::ParticleSystem> bubbles;
+    engine::Ref<engine::Transform> surface;
 
     void LateUpdate() override;
 };

@@ -67,7 +67,7 @@ ModelAssets& AssetsFor(const PlaceableItem& item) {
     a.material->SetColor(engine::Color::white());
     a.material->SetFloat("_Glossiness", a.shape.glossiness);
     a.material->SetFloat("_ReceiveCaustics", 1.0f);
-    if (a.shape.sways) a.material->SetFloat("_SwayAmount", 0.6f);
+    if (a.shape.sways) a.material->SetFloat("_SwayAmount", 0.015f);  // metres at the tips
     return cache.emplace(item.id, std::move(a)).first->second;
 }
 
@@ -168,7 +168,8 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
     object->transform()->SetLocalPosition(Vector3(0, size.y * 0.5f, 0));
     object->AddComponent<engine::MeshFilter>(assets.shape.mesh);
     auto* renderer = object->AddComponent<engine::MeshRenderer>(assets.material);
-    renderer->SetContactShadow(true);
+    // Plants root in the soil rather than standing on it.
+    renderer->SetContactShadow(kind != Kind::Plant);
     object->AddComponent<engine::BoxCollider>(size);
 
     auto* body = object->AddComponent<engine::Rigidbody>();
@@ -178,7 +179,7 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
         body->SetUseGravity(false);
     } else {
         // Items sink slowly through water and stay the way up they were placed.
-        body->SetDrag(4.0f);
+        body->SetDrag(8.0f);
         body->SetAngularDrag(4.0f);
         body->SetFreezeRotation(true);
         body->SetMass(std::max(0.05f, size.x * size.y * size.z * 2000.0f));

@@ -86,8 +86,19 @@ void AddMossCaps(MeshBuilder& b, const std::vector<Vector3>& path, const std::ve
 
 void Shell(MeshBuilder& b, const ModelHint& h, engine::ShellStyle style, uint32_t seed) {
     auto mesh = engine::MeshGen::Shell(style, 0.1f, seed);
-    b.Add(*mesh, Matrix4x4::identity(), C(h.color));
-    b.Shade([&](const Vector3& p, const Vector3&) { return 0.85f + 0.15f * std::sin(p.x * 180.0f + p.z * 90.0f); });
+    // Spiral shells lie on their side on the sand, as they come to rest.
+    const Matrix4x4 pose = style == engine::ShellStyle::Spiral ? Trs(Vector3(), Vector3(0, 0, 80)) : Matrix4x4::identity();
+    b.Add(*mesh, pose, C(h.color));
+    // Growth bands in the accent colour.
+    const engine::Color base = h.color, accent = h.accentColor;
+    b.Recolor([&](const Vector3& p, Color32 c) {
+        const float band = 0.5f + 0.5f * std::sin(p.x * 160.0f + p.y * 60.0f + p.z * 90.0f);
+        const engine::Color painted = engine::Color::Lerp(base, accent, band * band * 0.8f);
+        const float shade = static_cast<float>(c.r) / std::max(1.0f, 255.0f * base.r);  // keep the mesh's own shading
+        engine::Color shaded = painted * std::clamp(shade, 0.5f, 1.0f);
+        shaded.a = 1.0f;
+        return Color32(shaded);
+    });
 }
 
 void Cowrie(MeshBuilder& b, const ModelHint& h) {
@@ -131,20 +142,23 @@ void Branch(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
 }
 
 void Root(MeshBuilder& b, const ModelHint& h, uint32_t seed, bool mossy) {
+    // A weathered stump whose roots creep out over the sand, thick at the stump and thin at the tips.
     Rng rng(seed);
-    const Vector3 crown(0, 0.35f, 0);
-    b.AddTube({Vector3(0, -0.3f, 0), Vector3(0.02f, 0.1f, 0), crown}, {0.12f, 0.1f, 0.07f}, 12, C(h.color));
-    for (int i = 0; i < 6; ++i) {
-        const float a = static_cast<float>(i) / 6.0f * Pi * 2.0f + rng.Range(-0.3f, 0.3f);
+    b.AddTube({Vector3(0, -0.35f, 0), Vector3(0.03f, 0.0f, 0.01f), Vector3(0.06f, 0.2f, -0.02f), Vector3(0.1f, 0.3f, -0.03f)}, {0.17f, 0.12f, 0.08f, 0.04f}, 14, C(h.color));
+    if (mossy) b.AddTube({Vector3(0.02f, -0.05f, 0.012f), Vector3(0.05f, 0.15f, -0.015f)}, {0.125f, 0.09f}, 12, C(h.accentColor));
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) / 7.0f * Pi * 2.0f + rng.Range(-0.35f, 0.35f);
+        const float reach = rng.Range(0.35f, 0.55f);
         const Vector3 out(std::cos(a), 0, std::sin(a));
-        std::vector<Vector3> path{Vector3(0, 0.05f, 0)};
-        for (int k = 1; k <= 6; ++k) {
-            const float t = static_cast<float>(k) / 6.0f;
-            path.push_back(out * (0.5f * t) + Vector3(0, 0.05f + 0.15f * std::sin(t * Pi) - 0.4f * t * t, 0));
+        std::vector<Vector3> path;
+        for (int k = 0; k <= 7; ++k) {
+            const float t = static_cast<float>(k) / 7.0f;
+            const Vector3 side = Vector3(-out.z, 0, out.x) * (0.06f * std::sin(t * 4.0f + a));
+            path.push_back(out * (0.08f + reach * t) + side + Vector3(0, -0.27f + 0.07f * std::sin(t * Pi) - 0.08f * t, 0));
         }
-        auto radii = Taper(static_cast<int>(path.size()), 0.06f, 0.012f);
+        auto radii = Taper(static_cast<int>(path.size()), 0.075f, 0.014f);
         b.AddTube(path, radii, 8, C(h.color));
-        if (mossy) AddMossCaps(b, path, radii, C(h.accentColor));
+        if (mossy && i % 2 == 0) AddMossCaps(b, std::vector<Vector3>(path.begin(), path.begin() + 4), std::vector<float>(radii.begin(), radii.begin() + 4), C(h.accentColor));
     }
     BarkAndMoss(b, h, mossy, seed);
 }

@@ -206,6 +206,10 @@ void MeshBuilder::Shade(const std::function<float(const Vector3&, const Vector3&
     }
 }
 
+void MeshBuilder::Recolor(const std::function<Color32(const Vector3&, Color32)>& paint) {
+    for (size_t i = 0; i < positions_.size(); ++i) colors_[i] = paint(positions_[i], colors_[i]);
+}
+
 engine::MeshPtr MeshBuilder::Build(const char* name) const {
     auto mesh = engine::Mesh::Create(name);
     mesh->SetVertices(positions_);

@@ -36,6 +36,9 @@ public:
     // Multiplies vertex colours by shade(vertex).
     void Shade(const std::function<float(const engine::Vector3&, const engine::Vector3&)>& shade);
 
+    // Replaces vertex colours by paint(vertex, colour).
+    void Recolor(const std::function<engine::Color32(const engine::Vector3&, engine::Color32)>& paint);
+
     bool empty() const { return positions_.empty(); }
     engine::MeshPtr Build(const char* name) const;
     // The same triangles for a collider.

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
@@ -33,6 +32,7 @@
 #include "game/data/AquariumPlaceableItem.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
+#include "game/scenes/DeviceDisplays.h"
 #include "game/scenes/MeshBuilder.h"
 #include "game/scenes/SoilLooks.h"
 
@@ -46,6 +46,7 @@ namespace {
 // Distance of the feeding point below the surface, of the salt and throw points above the rim.
 constexpr float FeedDepth = 0.02f;
 constexpr float SurfaceTriggerThickness = 0.02f;
+constexpr float ColliderThickness = 0.05f;
 
 struct Looks {
     engine::MaterialPtr glass, water, rim;
@@ -57,9 +58,12 @@ const Looks& SharedLooks() {
         l.glass = engine::Material::Create("Glass", "TankGlass");
         l.glass->SetColor(engine::Color(0.80f, 0.96f, 0.98f, 0.18f));
         l.water = engine::Material::Create("Water", "TankWater");
-        l.water->SetColor(engine::Color(0.36f, 0.74f, 0.72f, 1));
-        l.water->SetColor("_DeepColor", engine::Color(0.06f, 0.32f, 0.40f, 1));
-        l.water->SetFloat("_Transparency", 0.55f);
+        // Tanks are well under a metre deep: denser water and a short depth scale, so that even a
+        // small tank reads as clear blue-green water that deepens toward the bottom.
+        l.water->SetColor(engine::Color(0.30f, 0.72f, 0.72f, 1));
+        l.water->SetColor("_DeepColor", engine::Color(0.04f, 0.30f, 0.40f, 1));
+        l.water->SetFloat("_Density", 2.6f);
+        l.water->SetFloat("_DepthScale", 0.3f);
         l.rim = engine::Material::Create("Lit", "TankRim");
         l.rim->SetColor(engine::Color(0.13f, 0.11f, 0.10f, 1));
         l.rim->SetFloat("_Glossiness", 0.6f);
@@ -180,7 +184,18 @@ void BuildGlass(GameObject* root, SetCameraToPosition* controller, const Aquariu
     };
     for (const Pane& p : panes) {
         auto* pane = Visual(p.name, group, p.center, engine::MeshGen::Box(p.size), SharedLooks().glass);
-        pane->AddComponent<engine::BoxCollider>(p.size);
+        // The collider keeps the pane's inner face but is thicker outward, so nothing pushed hard
+        // against the glass passes through it.
+        Vector3 size = p.size, center;
+        const Vector3 outward = Vector3(p.center.x, p.side ? 0.0f : -1.0f, p.center.z).normalized();
+        const float extra = ColliderThickness - t;
+        if (extra > 0) {
+            if (std::fabs(outward.x) > 0.5f) size.x += extra;
+            else if (std::fabs(outward.z) > 0.5f) size.z += extra;
+            else size.y += extra;
+            center = outward * (extra * 0.5f);
+        }
+        pane->AddComponent<engine::BoxCollider>(size, center);
         if (p.side) controller->glassList.emplace_back(pane->AddComponent<Glass>());
     }
     // A dark frame around the top and bottom edges, like the plastic trim of a real tank.
@@ -260,7 +275,16 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     ground->AddComponent<engine::MeshFilter>(slab.Build("Soil"));
     auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>(SoilLooks::Sand());
     groundRenderer->SetContactShadow(false);
-    ground->AddComponent<engine::MeshCollider>(std::make_shared<const engine::PhysicsMesh>(slab.ToPhysics()));
+    // Solid boxes in strips from front to back, each as high as the bank there: thick enough that a
+    // sinking shell never slips through, as a single sheet of triangles would let it.
+    const int strips = 8;
+    for (int i = 0; i < strips; ++i) {
+        const float z0 = -d * 0.5f + d * static_cast<float>(i) / strips, z1 = z0 + d / strips;
+        const float v = (static_cast<float>(i) + 0.5f) / strips;
+        const float top = soilFront + (soilBack - soilFront) * std::pow(v, 1.3f);
+        // Neighbouring strips overlap a little: a ray straight down a seam still meets a top face.
+        ground->AddComponent<engine::BoxCollider>(Vector3(w, top, z1 - z0 + 0.004f), Vector3(0, top * 0.5f, (z0 + z1) * 0.5f));
+    }
     controller->newGround = ground;
     soil->newGround = ground;
     soil->setCameraToPosition = controller;
@@ -326,11 +350,13 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     auto* ps = bubbles->AddComponent<engine::ParticleSystem>();
     engine::ParticlePresets::Bubbles(*ps);
     ps->main().playOnAwake = false;
-    // One rising speed, so every bubble's life ends at the surface.
+    // Long enough lives to reach the surface, where they burst.
     const float rise = waterTop - (t + soilBack + 0.01f);
-    ps->main().startSpeedMin = ps->main().startSpeedMax = 0.18f;
-    ps->main().startLifetimeMin = rise / 0.18f * 0.85f;
-    ps->main().startLifetimeMax = rise / 0.18f * 0.98f;
+    ps->main().startLifetimeMin = rise / ps->main().startSpeedMin;
+    ps->main().startLifetimeMax = ps->main().startLifetimeMin * 1.3f;
+    auto* toSurface = bubbles->AddComponent<BubblesToSurface>();
+    toSurface->bubbles = ps;
+    toSurface->surface = surface->transform();
     controller->inAquariumParticles.emplace_back(ps);
 
     // The ambient loop of water and pump; the controller starts it at a random point.
