@@ -29,7 +29,7 @@ bool SizeAllowed(int w, int h, std::string_view what) {
     return true;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view what) {
+std::optional<ImageData> DecodePng(std::span<const uint8_t> bytes, std::string_view what) {
     // The simplified API keeps libpng's longjmp inside libpng and converts every colour type to RGBA.
     png_image img;
     std::memset(&img, 0, sizeof img);
@@ -44,7 +44,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view 
         return std::nullopt;
     }
     img.format = PNG_FORMAT_RGBA;
-    Image out;
+    ImageData out;
     out.width = static_cast<int>(img.width);
     out.height = static_cast<int>(img.height);
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
@@ -80,14 +80,14 @@ void JpegMessage(j_common_ptr cinfo, int level) {
     if (level < 0 && err->warnings++ == 0) (*cinfo->err->format_message)(cinfo, err->message);
 }
 
-std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string_view what) {
+std::optional<ImageData> DecodeJpeg(std::span<const uint8_t> bytes, std::string_view what) {
     jpeg_decompress_struct cinfo;
     JpegError err{};
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegFail;
     err.mgr.emit_message = JpegMessage;
     // Everything that must survive a longjmp lives outside this frame's registers.
-    Image out;
+    ImageData out;
     std::vector<uint8_t> row;
     if (setjmp(err.jump)) {
         Log::Error(Str("Could not decode JPEG ", what, ": ", err.message));
@@ -133,7 +133,7 @@ ImageFormat ImageCodec::DetectFormat(std::span<const uint8_t> b) {
     return ImageFormat::Unknown;
 }
 
-std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string_view what) {
+std::optional<ImageData> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string_view what) {
     if (bytes.size() > kMaxFileBytes) {
         Log::Error(Str("Image file too large: ", what, " has ", bytes.size(), " bytes (limit ", kMaxFileBytes, ")"));
         return std::nullopt;
@@ -168,7 +168,7 @@ bool ImageCodec::ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     return true;
 }
 
-std::optional<Image> ImageCodec::DecodeFile(const std::string& path) {
+std::optional<ImageData> ImageCodec::DecodeFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes)) return std::nullopt;
     return Decode(bytes, path);

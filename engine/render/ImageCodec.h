@@ -15,15 +15,12 @@
 
 namespace engine {
 
-// In its own inline namespace: engine::Image is also the interface's picture widget, and two classes
-// of one name would share (and clobber) each other's inline members at link time.
-inline namespace codec {
-struct Image {
+// Decoded pixels. (Named apart from the interface's Image widget.)
+struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;  // width * height, rows bottom first
 };
-}  // namespace codec
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 
@@ -36,8 +33,8 @@ public:
     static ImageFormat DetectFormat(std::span<const uint8_t> bytes);
 
     // `what` names the source in log lines (a path, "background 2").
-    static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string_view what = "image");
-    static std::optional<Image> DecodeFile(const std::string& path);
+    static std::optional<ImageData> Decode(std::span<const uint8_t> bytes, std::string_view what = "image");
+    static std::optional<ImageData> DecodeFile(const std::string& path);
     // Whole file, refusing files over kMaxFileBytes; false after a log line.
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 

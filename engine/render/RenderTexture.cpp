@@ -19,7 +19,7 @@ void RenderTexture::Resize(int width, int height) {
 
 bool RenderTexture::ReadPixels(Texture2D& dst) const {
     Renderer* r = Renderer::Current();
-    Image img;
+    ImageData img;
     if (!r || !r->ReadRenderTexture(*this, img)) return false;
     if (dst.width() != img.width || dst.height() != img.height) dst.Reinitialize(img.width, img.height);
     dst.SetPixels32(img.pixels);

@@ -28,8 +28,8 @@ public:
     virtual void EndFrame() = 0;
 
     // The last finished frame, rows bottom first. False if there is none.
-    virtual bool ReadFrame(Image& out) = 0;
-    virtual bool ReadRenderTexture(const RenderTexture& texture, Image& out) = 0;
+    virtual bool ReadFrame(ImageData& out) = 0;
+    virtual bool ReadRenderTexture(const RenderTexture& texture, ImageData& out) = 0;
 
     // The backend of the running RenderSystem (nullptr without one).
     static Renderer* Current();

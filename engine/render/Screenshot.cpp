@@ -8,7 +8,7 @@ namespace engine {
 
 bool Screenshot::Capture(const std::string& path) {
     Renderer* r = Renderer::Current();
-    Image img;
+    ImageData img;
     if (!r || !r->ReadFrame(img)) {
         Log::Warning(Str("Screenshot not written to ", path, ": no rendered frame to read"));
         return false;

@@ -126,7 +126,7 @@ struct Target : GpuResource {
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
     }
 
-    bool Read(Image& out) const {
+    bool Read(ImageData& out) const {
         out.width = width;
         out.height = height;
         out.pixels.resize(static_cast<size_t>(width) * height);
@@ -722,7 +722,7 @@ void GlRenderer::EndFrame() {
     frameReady_ = true;
 }
 
-bool GlRenderer::ReadFrame(Image& out) {
+bool GlRenderer::ReadFrame(ImageData& out) {
     if (!frameReady_) return false;
     if (!impl_->screen.Read(out)) return false;
     // The frame buffer's alpha is whatever blending left; a picture of the screen is opaque.
@@ -730,7 +730,7 @@ bool GlRenderer::ReadFrame(Image& out) {
     return true;
 }
 
-bool GlRenderer::ReadRenderTexture(const RenderTexture& texture, Image& out) {
+bool GlRenderer::ReadRenderTexture(const RenderTexture& texture, ImageData& out) {
     auto* t = dynamic_cast<gl::Target*>(texture.gpu());
     if (!t || !t->drawn || !gl::Alive(t->generation)) return false;
     return t->Read(out);

@@ -29,8 +29,8 @@ public:
     void DrawView(const ViewSetup& view, std::span<const DrawItem> items) override;
     void DrawUi(const UiBatch& batch) override;
     void EndFrame() override;
-    bool ReadFrame(Image& out) override;
-    bool ReadRenderTexture(const RenderTexture& texture, Image& out) override;
+    bool ReadFrame(ImageData& out) override;
+    bool ReadRenderTexture(const RenderTexture& texture, ImageData& out) override;
 
     // Multisample count of the screen target (0 when the driver offers none).
     int samples() const { return samples_; }

@@ -107,7 +107,7 @@ void Window::LimitFrameRate(int fps) {
     lastFrame_ = now;
 }
 
-bool Window::ReadPixels(Image& out) const {
+bool Window::ReadPixels(ImageData& out) const {
     const Vector2Int s = drawableSize();
     out.width = s.x;
     out.height = s.y;

@@ -47,7 +47,7 @@ public:
     // Sleeps so that frames come at most `fps` per second; <= 0 leaves pacing to vsync.
     void LimitFrameRate(int fps);
     // The default framebuffer's back buffer as drawn so far (before Swap), rows bottom first.
-    bool ReadPixels(Image& out) const;
+    bool ReadPixels(ImageData& out) const;
 
 private:
     Window() = default;

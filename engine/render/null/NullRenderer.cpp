@@ -41,7 +41,7 @@ void NullRenderer::EndFrame() {
     ++frames_;
 }
 
-bool NullRenderer::ReadFrame(Image&) { return false; }
-bool NullRenderer::ReadRenderTexture(const RenderTexture&, Image&) { return false; }
+bool NullRenderer::ReadFrame(ImageData&) { return false; }
+bool NullRenderer::ReadRenderTexture(const RenderTexture&, ImageData&) { return false; }
 
 }  // namespace engine

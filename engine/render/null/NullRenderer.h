@@ -37,8 +37,8 @@ public:
     void DrawView(const ViewSetup& view, std::span<const DrawItem> items) override;
     void DrawUi(const UiBatch& batch) override;
     void EndFrame() override;
-    bool ReadFrame(Image& out) override;
-    bool ReadRenderTexture(const RenderTexture& texture, Image& out) override;
+    bool ReadFrame(ImageData& out) override;
+    bool ReadRenderTexture(const RenderTexture& texture, ImageData& out) override;
 
     // Changes the virtual screen (as a window resize would).
     void SetSize(int width, int height);

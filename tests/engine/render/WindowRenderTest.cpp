@@ -47,20 +47,20 @@ protected:
         window_.reset();
     }
 
-    Image Frame() {
+    ImageData Frame() {
         Runtime::Get().Tick(0.0f);
-        Image img;
+        ImageData img;
         EXPECT_TRUE(gl_->ReadFrame(img));
         return img;
     }
 
-    static Color32 At(const Image& img, float x, float y) {
+    static Color32 At(const ImageData& img, float x, float y) {
         const int ix = std::clamp(static_cast<int>(x), 0, img.width - 1);
         const int iy = std::clamp(static_cast<int>(y), 0, img.height - 1);
         return img.pixels[static_cast<size_t>(iy) * img.width + ix];
     }
     // Mean colour of a small square around (x, y).
-    static Color Mean(const Image& img, float x, float y, int r = 3) {
+    static Color Mean(const ImageData& img, float x, float y, int r = 3) {
         Color sum(0, 0, 0, 0);
         int n = 0;
         for (int dy = -r; dy <= r; ++dy)
@@ -85,7 +85,7 @@ TEST_F(WindowRenderTest, LitSceneShowsCrateGlassTintAndParticleBurst) {
     EXPECT_EQ(Screen::width(), 960);
     EXPECT_EQ(Screen::height(), 540);
 
-    const Image shot = Frame();
+    const ImageData shot = Frame();
     ASSERT_EQ(shot.width, 960);
     ASSERT_EQ(shot.height, 540);
     const std::string path = (std::filesystem::current_path() / "render_window_scene.png").string();
@@ -114,7 +114,7 @@ TEST_F(WindowRenderTest, LitSceneShowsCrateGlassTintAndParticleBurst) {
     scene.sparePane->SetActive(false);
     scene.splash->GetComponent<ParticleSystem>()->Clear();
     scene.crate->SetActive(false);
-    const Image bare = Frame();
+    const ImageData bare = Frame();
     const Color withoutGlass = Mean(bare, pane.x, pane.y);
     EXPECT_GT(Diff(withGlass, withoutGlass), 0.03f) << "glass leaves the background unchanged";
     // Faint cyan: the glass takes away more red than blue.
@@ -126,7 +126,7 @@ TEST_F(WindowRenderTest, LitSceneShowsCrateGlassTintAndParticleBurst) {
 
 TEST_F(WindowRenderTest, UiBatchDrawsOverTheSceneWithAlphaAndClip) {
     aqtest::BuildRenderTestScene();
-    const Image before = Frame();
+    const ImageData before = Frame();
     UiBatch& ui = UiBatch::Current();
     ui.Clear();
     ui.AddQuad(Rect(100, 100, 200, 100), Color32(255, 255, 255, 255));
@@ -140,7 +140,7 @@ TEST_F(WindowRenderTest, UiBatchDrawsOverTheSceneWithAlphaAndClip) {
     tex->SetPixel32(1, 0, Color32(0, 0, 0, 0));
     tex->Apply();
     ui.AddQuad(Rect(100, 300, 200, 100), Color32(255, 255, 255, 255), tex);
-    const Image after = Frame();
+    const ImageData after = Frame();
 
     EXPECT_EQ(At(after, 150, 150), Color32(255, 255, 255, 255));  // y counts up from the bottom
     const Color half = Color(At(after, 500, 150)), under = Color(At(before, 500, 150));
@@ -187,11 +187,11 @@ TEST_F(WindowRenderTest, OutlineRimSurroundsTheOutlinedObject) {
                              (i & 4) ? b.max().z : b.min().z);
         maxX = std::max(maxX, cam->WorldToScreenPoint(corner).x);
     }
-    const Image plain = Frame();
+    const ImageData plain = Frame();
     auto* outline = scene.crate->AddComponent<Outline>();
     outline->SetColor(Color(0, 1, 1, 1));
     outline->SetWidth(6);
-    const Image outlined = Frame();
+    const ImageData outlined = Frame();
     // Scan the row through the centre for the rim colour somewhere past the crate's face.
     bool found = false;
     for (int x = static_cast<int>(edge.x); x < static_cast<int>(maxX) + 12 && !found; ++x) {

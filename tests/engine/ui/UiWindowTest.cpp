@@ -38,13 +38,13 @@ protected:
         Runtime::Get().Reset();
         window_.reset();
     }
-    engine::Image Frame() {
+    engine::ImageData Frame() {
         Runtime::Get().Tick(1.0f / 60.0f);
-        engine::Image img;
+        engine::ImageData img;
         EXPECT_TRUE(gl_->ReadFrame(img));
         return img;
     }
-    static Color At(const engine::Image& img, int x, int y) {
+    static Color At(const engine::ImageData& img, int x, int y) {
         x = std::clamp(x, 0, img.width - 1);
         y = std::clamp(y, 0, img.height - 1);
         return img.pixels[static_cast<size_t>(y) * img.width + x];
@@ -53,7 +53,7 @@ protected:
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
     }
     // Share of pixels inside r that changed by more than `threshold` between two frames.
-    static float ChangedShare(const engine::Image& a, const engine::Image& b, const Rect& r, float threshold) {
+    static float ChangedShare(const engine::ImageData& a, const engine::ImageData& b, const Rect& r, float threshold) {
         int changed = 0, total = 0;
         for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
             for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
@@ -71,11 +71,11 @@ protected:
 
 TEST_F(UiWindowTest, MoneyLabelWithCoinIconShowsOverTheRoom) {
     aqtest::BuildRenderTestScene();
-    const engine::Image room = Frame();
+    const engine::ImageData room = Frame();
     ASSERT_EQ(Screen::width(), 960);
 
     const uitest::LabelOnScreen label = uitest::BuildCoinLabel();
-    const engine::Image withUi = Frame();
+    const engine::ImageData withUi = Frame();
     const auto shot = std::filesystem::temp_directory_path() / "aq_ui_window_test.png";
     EXPECT_TRUE(Screenshot::Capture(shot.string()));
 
