@@ -14,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/interaction/InspectItem.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/persistence/GrabItemSaveList.h"
 #include "game/persistence/SavedValueBetweenScenes.h"
 
@@ -116,12 +117,7 @@ ItemCategory GrabItem::GetItemCategory() const { return objectAssetItem ? object
 
 std::string GrabItem::GetLocalizedName() const {
     if (!objectAssetItem) return {};
-    // The language choice comes with the text work; until then the first text table speaks.
-    const auto& tables = GameData::Shared().TextTables();
-    if (!tables.empty()) {
-        if (const std::string* text = tables.front().Find(objectAssetItem->_name)) return *text;
-    }
-    return objectAssetItem->_name;
+    return LocalizedTexts::Get(objectAssetItem->_name);
 }
 
 void GrabItem::SetIsItemStatic(bool isStaticValue) {

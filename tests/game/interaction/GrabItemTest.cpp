@@ -17,6 +17,7 @@
 #include "game/interaction/AudioManager.h"
 #include "game/interaction/GrabItem.h"
 #include "game/interaction/ItemDropSound.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/persistence/SavedValueBetweenScenes.h"
 #include "game/scenes/ItemModels.h"
 
@@ -157,6 +158,8 @@ TEST(GrabItemState, CreationCopiesCostAndWaterTypeUnlessLoaded) {
     EXPECT_EQ(fresh->GetItemWaterType(), "S");
     EXPECT_EQ(fresh->GetGrabItemHolder()->name(), "H1");
     EXPECT_EQ(fresh->GetItemCategory(), game::ItemCategory::Reef);
+    EXPECT_EQ(fresh->GetLocalizedName(), game::LocalizedTexts::Get(coral->_name));
+    EXPECT_NE(fresh->GetLocalizedName(), coral->_name);  // a text, not its key
 }
 
 TEST(GrabItemState, APlantIsWorthItsCurrentPlantCost) {

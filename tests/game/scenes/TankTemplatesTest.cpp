@@ -2,7 +2,12 @@
 // dropped into it settling on the soil.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/interaction/AudioManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
@@ -125,6 +130,33 @@ TEST_P(TankTemplate, ADroppedRockSettlesOnTheSoilAndCounts) {
     const float soil = scenetest::SoilHeightBelow(b.center);
     EXPECT_NEAR(b.min().y, soil, 0.006f) << "rock bottom " << b.min().y << " soil " << soil;
     EXPECT_FLOAT_EQ(tank->GetAquariumValue(), tank->aquariumPlaceableItem->itemCost + rock->GetItemCost());
+}
+
+TEST_P(TankTemplate, AmbientLoopStartsAtARandomPoint) {
+    engine::Random::SetSource([] { return 0.5f; });
+    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    scenetest::RunFor(scenetest::Frame);
+    engine::Random::SetSource(nullptr);
+    engine::AudioSource* ambient = tank->audioSource;
+    ASSERT_TRUE(ambient);
+    ASSERT_TRUE(ambient->clip());
+    EXPECT_TRUE(ambient->loop());
+    EXPECT_GT(ambient->voiceCount(), 0);
+    EXPECT_NEAR(ambient->time(), ambient->clip()->length() * 0.5f, 0.1f);
+}
+
+TEST_P(TankTemplate, BlackwaterPlaysTwoSoundsFromTheTank) {
+    auto* audio = engine::GameObject::Create("Audio");
+    audio->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    audio->AddComponent<game::AudioManager>()->sounds = game::AudioManager::MakeGameSounds();
+    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    scenetest::RunFor(scenetest::Frame);
+    const int before = tank->audioSource->voiceCount();
+    engine::LogCapture log;
+    tank->MakeAquariumBlackwater();
+    EXPECT_TRUE(tank->isAquariumBlackwater);
+    EXPECT_EQ(tank->audioSource->voiceCount(), before + 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTankSize, TankTemplate, ::testing::Values(0, 1, 2, 3, 4));
