@@ -1,9 +1,14 @@
 #include "game/persistence/SavedValueBetweenScenes.h"
 
+#include <optional>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/interaction/PlayerMove.h"
 #include "game/persistence/PrefKeys.h"
 
 namespace game {
@@ -79,7 +84,41 @@ void SavedValueBetweenScenes::Awake() {
     LoadGameOptionsValue();
 }
 
+namespace {
+
+void SetLevel(const std::shared_ptr<engine::AudioMixer>& mixer, float value) {
+    if (mixer) mixer->SetFloat(SavedValueBetweenScenes::MixerParameter, value);
+}
+
+// The mixer's level, or `fallback` when there is no mixer to read.
+float Level(const std::shared_ptr<engine::AudioMixer>& mixer, float fallback) {
+    float value = fallback;
+    if (mixer) mixer->GetFloat(SavedValueBetweenScenes::MixerParameter, value);
+    return value;
+}
+
+// The key a binding names; nothing for text that names no key.
+std::optional<int> KeyFromName(const std::string& name) {
+    const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(name);
+    if (!key || *key == engine::KeyCode::None) return std::nullopt;
+    return static_cast<int>(*key);
+}
+
+void ApplyBinding(const std::string& name, const char* what, int& binding) {
+    if (std::optional<int> key = KeyFromName(name)) {
+        binding = *key;
+    } else if (!name.empty()) {
+        engine::Log::Warning(engine::Str("Saved key binding for ", what, " names no key (\"", name,
+                                         "\"); the key stays as it is"));
+    }
+}
+
+}  // namespace
+
 void SavedValueBetweenScenes::SaveGameOptionsValues() {
+    options_.mainVolumeSettings = Level(mixerMaster, options_.mainVolumeSettings);
+    options_.musicSettings = Level(musicMaster, options_.musicSettings);
+    options_.effectsSettings = Level(aquariumMixer, options_.effectsSettings);
     PlayerPrefs::SetString(PrefKeys::OptionsFile, engine::ToJson(options_));
 }
 
@@ -92,6 +131,10 @@ void SavedValueBetweenScenes::LoadGameOptionsValue() {
         return;
     }
     options_ = data;
+    SetLevel(mixerMaster, data.mainVolumeSettings);
+    SetLevel(musicMaster, data.musicSettings);
+    for (const auto* mixer : {&aquariumMixer, &guiMixer, &playerMixer, &fishMixer, &envoMixer})
+        SetLevel(*mixer, data.effectsSettings);
 }
 
 void SavedValueBetweenScenes::LoadPlayerControls() {
@@ -103,6 +146,10 @@ void SavedValueBetweenScenes::LoadPlayerControls() {
         return;
     }
     controls_ = data;
+    ApplyBinding(data.forwardMoveCode, "forward", PlayerMove::forwardMovmentCode);
+    ApplyBinding(data.backwardMoveCode, "backward", PlayerMove::backwardMovmentCode);
+    ApplyBinding(data.leftMoveCode, "left", PlayerMove::leftdMovmentCode);
+    ApplyBinding(data.rightMoveCode, "right", PlayerMove::rightMovmentCode);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // The preference-backed properties read and write the store on every call, without a cache, so
 // whatever wrote the store last (another screen, a reset) is what the next read sees.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,10 @@
 #include "engine/core/Ref.h"
 #include "game/persistence/SaveControlsData.h"
 #include "game/persistence/SavedOptionsData.h"
+
+namespace engine {
+class AudioMixer;
+}
 
 namespace game {
 
@@ -24,6 +29,16 @@ public:
     // "InCodeSpeed" whenever either is set. Frame-time based life simulation (water temperature,
     // fish, plants, settling of placed objects) multiplies by it.
     static int SpeedAcceleration;
+
+    // Editor-set mixers; each exposes "MusicVol". The effects mixers all take the tank-sounds level.
+    std::shared_ptr<engine::AudioMixer> mixerMaster;
+    std::shared_ptr<engine::AudioMixer> musicMaster;
+    std::shared_ptr<engine::AudioMixer> aquariumMixer;
+    std::shared_ptr<engine::AudioMixer> guiMixer;
+    std::shared_ptr<engine::AudioMixer> playerMixer;
+    std::shared_ptr<engine::AudioMixer> fishMixer;
+    std::shared_ptr<engine::AudioMixer> envoMixer;
+    static constexpr const char* MixerParameter = "MusicVol";
 
     // Tool name -> owned flag / scene object, handed to the shop's tool registry. Nothing fills them.
     std::map<std::string, bool> boughtObjectList;
@@ -60,7 +75,8 @@ public:
     void SaveGameOptionsValues();
     // Applies "OptionsFile", when present, to the mixers and the master slider.
     void LoadGameOptionsValue();
-    // Applies "ControlsFile", when present, to the shop key and the four camera move keys.
+    // Applies "ControlsFile", when present, to the shop key and the four camera move keys. A binding
+    // whose text names no key (or "None") leaves that key as it is.
     void LoadPlayerControls();
 
     // What the two records were last read as (tests and the settings screen look at them).

@@ -16,6 +16,7 @@
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
+#include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
 #include "game/interaction/EnableInspectorAction.h"
 #include "game/interaction/GrabItem.h"
@@ -205,6 +206,27 @@ game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& it
     }
     tank.isAquariumEmpty->AddItemInAquarium(grab);
     return grab;
+}
+
+void FillTank(game::SetCameraToPosition& tank, int heaterSetting) {
+    const game::AquariumSO* size = tank.AquariumSO();
+    const int fish = size ? size->maxFishCount : 10;
+    const int plants = size ? size->maxPlantsCount : 10;
+    const int decorations = size ? size->maxDecorationsCount : 10;
+    for (int i = 0; i < fish; ++i) {
+        game::SchoolChild* f = AddFish(tank, i % SpeciesPerTank);
+        f->SetHungerLvl(5.0f + static_cast<float>(i % 7));
+        f->transform()->SetLocalPosition(Vector3(0.01f * static_cast<float>(i % 10), 0.1f, 0.01f * static_cast<float>(i / 10)));
+    }
+    AddPlaced(tank, "filter_sponge", Vector3(-0.3f, 0.1f, 0.1f));
+    AddPlaced(tank, "heater", Vector3(0.3f, 0.1f, 0.1f))->SetHeaterTemperature(heaterSetting);
+    AddPlaced(tank, "thermometer", Vector3(0.3f, 0.2f, 0.1f));
+    for (int i = 0; i < plants; ++i)
+        AddPlaced(tank, "plant_echinodorus", Vector3(-0.2f + 0.02f * static_cast<float>(i), 0.02f, -0.05f));
+    static const char* const kinds[] = {"shell_flat", "stone_big_red", "wood_tree_root", "sculpture_sunken_ship",
+                                        "misc_amphora", "reef_brain_coral"};
+    for (int i = 0; i < decorations; ++i)
+        AddPlaced(tank, kinds[i % 6], Vector3(-0.2f + 0.015f * static_cast<float>(i), 0.02f, 0.05f));
 }
 
 }  // namespace persist_kit

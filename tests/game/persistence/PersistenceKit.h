@@ -52,4 +52,8 @@ game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species);
 // registered with the tank's contents tracker.
 game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& itemId, engine::Vector3 holderPosition);
 
+// Fills a tank to its size's limits: fish of every species of the kit, a filter, a heater (at
+// `heaterSetting`), a thermometer, plants and decorations, each at its own place.
+void FillTank(game::SetCameraToPosition& tank, int heaterSetting = 25);
+
 }  // namespace persist_kit
