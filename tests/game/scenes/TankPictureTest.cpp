@@ -169,7 +169,7 @@ TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
     GlRenderer* gl = backend.get();
     Runtime::Get().AddSystem<RenderSystem>(std::move(backend));
     Runtime::Get().Tick(1.0f / 60.0f);
-    Image img;
+    ImageData img;
     ASSERT_TRUE(gl->ReadFrame(img));
     const std::string path = std::string(AQ_PICTURE_DIR) + "/tank.png";
     EXPECT_TRUE(Screenshot::Capture(path)) << path;
