@@ -132,9 +132,9 @@ TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
     };
     const float y = 0.15f;
     // Laid out so that no two items overlap where they are dropped.
-    for (const Placed& p : {Placed{"plant_vallisneria", {-0.23f, y, 0.06f}, 0}, Placed{"stone_big_red", {-0.1f, y, 0.05f}, 20},
+    for (const Placed& p : {Placed{"plant_vallisneria", {-0.25f, y, -0.03f}, 0}, Placed{"stone_big_red", {-0.1f, y, 0.05f}, 20},
                             Placed{"sculpture_ancient_column", {0.01f, y, 0.115f}, 0}, Placed{"wood_tree_root_moss", {0.1f, y, 0.0f}, 0},
-                            Placed{"plant_hygrophila", {-0.2f, y, -0.08f}, 0}, Placed{"stone_medium_light_gray", {-0.05f, y, -0.08f}, 60},
+                            Placed{"plant_hygrophila", {-0.15f, y, -0.1f}, 0}, Placed{"stone_medium_light_gray", {-0.05f, y, -0.08f}, 60},
                             Placed{"stone_small_round_gray", {0.05f, y, -0.1f}, 0}, Placed{"shell_scallop", {0.15f, y, -0.1f}, 30},
                             Placed{"shell_orange", {0.22f, y, -0.05f}, -60}}) {
         game::GrabItem* grab = scenetest::PlaceItem(tank, p.id, p.at);
@@ -149,7 +149,6 @@ TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
         scenetest::RunFor(scenetest::Frame);
     }
     scenetest::RunFor(4.0f);  // items settle, bubbles stream, fish swim off
-    for (auto& g : tank->isAquariumEmpty->_grabItemsList) printf("%s %f %f %f\n", g->gameObject()->name().c_str(), g->transform()->localPosition().x, g->transform()->position().y - BenchTop, g->transform()->localPosition().z);
 
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
