@@ -24,6 +24,17 @@ const std::vector<SimCommand>& AllCommands();
 // on stderr) when the flag has no value.
 bool TakeContentDir(std::vector<std::string>& args, std::string& dir);
 
+// The data folder: --data-dir DIR if given, else the game's default. Removes the flag from `args`;
+// false (with a message on stderr) when the flag has no value.
+bool TakeDataDir(std::vector<std::string>& args, std::string& dir);
+
+inline constexpr const char* DemoSaveUsage = "demo-save [--data-dir DIR] [--force] [--content DIR]";
+inline constexpr const char* AdvanceUsage = "advance DURATION [--json] [--write] [--data-dir DIR] [--content DIR]";
+inline constexpr const char* ReportUsage = "report [--json] [--data-dir DIR] [--content DIR]";
+
 int ValidateContentCommand(std::span<const std::string> args);
+int DemoSaveCommand(std::span<const std::string> args);
+int AdvanceCommand(std::span<const std::string> args);
+int ReportCommand(std::span<const std::string> args);
 
 }  // namespace sim

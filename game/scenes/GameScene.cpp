@@ -4,6 +4,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -121,7 +123,10 @@ void BuildManagers(engine::Camera* camera) {
     GameObject* music = GameObject::Create("Music");
     auto* player = music->AddComponent<MusicPlay>();
     player->musicAudioSource = music->AddComponent<engine::AudioSource>();
-    for (const std::string& name : engine::Synth::MusicNames()) {
+    // Without a sound device (headless runs, tools) the songs are not worth synthesising.
+    engine::AudioSystem* device = engine::AudioSystem::Current();
+    const bool silent = !device || device->backendAs<engine::NullAudioBackend>() != nullptr;
+    for (const std::string& name : silent ? std::vector<std::string>{} : engine::Synth::MusicNames()) {
         player->musicPlaylist.push_back(engine::Synth::Make(name));
         player->musicVolumeList.push_back(0.45f);
     }
@@ -210,6 +215,12 @@ void GameScene::Register() {
     TankTemplates::RegisterAll(data);
     ItemModels::RegisterAll(data);
     FishTemplates::RegisterAll(data);
+    // The item models are registered one per item, while the catalogue names a template per kind
+    // ("Decoration", "Plant"): point each item at its own model, so whatever builds an item from the
+    // catalogue (loading a save, placement) gets that item's look.
+    for (Item* item : data.Items())
+        if (auto* placeable = dynamic_cast<PlaceableItem*>(item); placeable && ItemModels::HasModel(*placeable))
+            placeable->_physicalRepresentation = ItemModels::TemplateNameFor(*placeable);
     engine::Runtime::Get().RegisterScene(Name, [] { Build(); });
 }
 

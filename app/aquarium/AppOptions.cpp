@@ -1,0 +1,107 @@
+#include "app/aquarium/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h);
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/aquarium";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/aquarium";
+    return "aquarium-data";
+}
+
+const char* AppUsage() {
+    return "usage: aquarium [options]\n"
+           "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/aquarium,\n"
+           "                         else ~/.local/share/aquarium)\n"
+           "  --headless             no window, no GPU, no sound device; same game, same frame loop\n"
+           "  --frames N             quit after N frames\n"
+           "  --fixed-dt S           every frame lasts S seconds of game time\n"
+           "  --screenshot FILE.png  write the last rendered frame\n"
+           "  --window WxH           window size (default 1280x720)\n"
+           "  --content DIR          read the game content from DIR\n"
+           "  --help                 this text\n";
+}
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    out.dataDir = DefaultDataDir();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            out.dataDir = v;
+        } else if (a == "--content") {
+            if (!value(v)) return false;
+            out.contentDir = v;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.frames) || out.frames < 0) {
+                error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--fixed-dt") {
+            if (!value(v)) return false;
+            if (!ParseFloat(v, out.fixedDt) || out.fixedDt <= 0.0f || out.fixedDt > 1.0f) {
+                error = "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            if (v.size() < 5 || v.substr(v.size() - 4) != ".png") {
+                error = "--screenshot needs a file name ending in .png, not '" + v + "'";
+                return false;
+            }
+            out.screenshot = v;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, out.width, out.height) || out.width < 160 || out.height < 120 || out.width > 8192 ||
+                out.height > 8192) {
+                error = "--window needs a size like 1280x720 (160x120 to 8192x8192), not '" + v + "'";
+                return false;
+            }
+        } else {
+            error = "unknown flag " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The flags of the game program.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    std::string dataDir;       // where progress is kept
+    std::string contentDir;    // empty: the shipped content
+    bool headless = false;     // no window, no GPU, no sound device
+    int frames = -1;           // quit after this many frames; -1 runs until the player quits
+    float fixedDt = 0.0f;      // > 0: every frame lasts this many seconds of game time
+    std::string screenshot;    // PNG of the last frame
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+// The default data folder: $XDG_DATA_HOME/aquarium, else ~/.local/share/aquarium (else ./aquarium-data).
+std::string DefaultDataDir();
+
+// Reads the flags (without the program name). False with a one-line reason in `error` for an
+// unknown flag, a missing or malformed value.
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+
+const char* AppUsage();
+
+}  // namespace app

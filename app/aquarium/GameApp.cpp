@@ -1,0 +1,200 @@
+#include "app/aquarium/GameApp.h"
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Window.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefStore.h"
+#include "game/data/GameData.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GlobalScene.h"
+
+namespace app {
+
+namespace {
+
+// A language name as the game knows them, from a locale such as "pl_PL.UTF-8".
+std::string LanguageFromLocale(const std::string& locale) {
+    const std::string code = locale.substr(0, 2);
+    struct Entry {
+        const char* code;
+        const char* name;
+    };
+    static const Entry table[] = {{"pl", "Polish"}, {"en", "English"}, {"de", "German"},  {"fr", "French"},
+                                  {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"},
+                                  {"uk", "Ukrainian"}, {"cs", "Czech"}, {"nl", "Dutch"}};
+    for (const Entry& e : table)
+        if (code == e.code) return e.name;
+    return "Unknown";
+}
+
+// Opens a web address with xdg-open, never through a shell. The child is detached by a second fork so
+// no zombie is left behind.
+void OpenWithXdgOpen(const std::string& url) {
+    const pid_t child = fork();
+    if (child < 0) {
+        engine::Log::Warning("Could not start the browser: fork failed");
+        return;
+    }
+    if (child == 0) {
+        if (fork() == 0) {
+            char program[] = "xdg-open";
+            std::string address = url;
+            char* argv[] = {program, address.data(), nullptr};
+            execvp(program, argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+}  // namespace
+
+void InstallPlatformServices() {
+    engine::Application::SetOpenUrlHandler(OpenWithXdgOpen);
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX") {
+            engine::Application::SetSystemLanguage(LanguageFromLocale(v));
+            return;
+        }
+    }
+    engine::Application::SetSystemLanguage("English");
+}
+
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() { Shutdown(); }
+
+bool GameApp::Start(const AppOptions& options) {
+    options_ = options;
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    engine::Application::SetPersistentDataPath(options.dataDir);
+    engine::PlayerPrefs::SetStore(engine::PrefStore::OpenInDataDir(options.dataDir));
+    if (!options.contentDir.empty()) game::GameData::SetShared(game::GameData::Load(options.contentDir));
+    InstallPlatformServices();
+
+    engine::Runtime& rt = engine::Runtime::Get();
+    if (options.headless) {
+        rt.AddSystem<engine::RenderSystem>(std::make_unique<engine::NullRenderer>(options.width, options.height));
+        rt.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
+        rt.AddSystem<engine::InputSystem>();
+    } else {
+        engine::WindowOptions wo;
+        wo.width = options.width;
+        wo.height = options.height;
+        window_ = engine::Window::Create(wo);
+        if (!window_) {
+            std::cerr << "aquarium: no window could be opened (is a display available? try --headless)\n";
+            return false;
+        }
+        auto renderer = std::make_unique<engine::GlRenderer>(*window_);
+        if (!renderer->ok()) {
+            std::cerr << "aquarium: the OpenGL 3.3 renderer could not start\n";
+            return false;
+        }
+        engine::Log::Info("OpenGL: " + window_->glDescription());
+        rt.AddSystem<engine::RenderSystem>(std::move(renderer));
+        rt.AddSystem<engine::AudioSystem>(std::make_unique<engine::SdlAudioBackend>());
+        auto input = std::make_unique<engine::SdlInputBackend>();
+        sdlInput_ = input.get();
+        const engine::Vector2Int size = window_->size();
+        const engine::Vector2Int pixels = window_->drawableSize();
+        sdlInput_->SetWindowSize(size.x, size.y, pixels.x, pixels.y);
+        // Losing focus or being minimised is the desktop's "sent to the background": the game saves.
+        sdlInput_->SetEventHook([this](const SDL_Event& e) {
+            if (e.type != SDL_WINDOWEVENT) return;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: OnFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: OnFocus(true); break;
+                default: break;
+            }
+        });
+        rt.AddSystem<engine::InputSystem>(std::move(input));
+    }
+
+    game::GlobalScene::Register();
+    game::GameScene::Register();
+    rt.LoadScene(game::GlobalScene::Name);
+    started_ = true;
+    return true;
+}
+
+void GameApp::OnFocus(bool focused) {
+    if (focused == !paused_) return;
+    paused_ = !focused;
+    engine::Runtime::Get().NotifyPause(paused_);
+}
+
+void GameApp::Frame(float dt) {
+    engine::Runtime::Get().Tick(dt);
+    ++frames_;
+}
+
+int GameApp::Run() {
+    if (!started_) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine::Application::quitRequested() && (options_.frames < 0 || frames_ < options_.frames)) {
+        float dt = options_.fixedDt;
+        const auto now = Clock::now();
+        if (dt <= 0.0f) {
+            // Real time, but never a giant step after a stall (a dragged window, a debugger).
+            dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+            if (frames_ == 0) dt = 1.0f / 60.0f;
+        }
+        last = now;
+        Frame(dt);
+        const int fps = engine::Application::targetFrameRate();
+        if (window_) {
+            window_->LimitFrameRate(fps);
+        } else if (options_.fixedDt <= 0.0f && fps > 0) {
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(1.0 / fps)));
+        }
+    }
+    int code = 0;
+    if (!options_.screenshot.empty() && !engine::Screenshot::Capture(options_.screenshot)) {
+        std::cerr << "aquarium: the screenshot " << options_.screenshot << " could not be written\n";
+        code = 1;
+    }
+    Shutdown();
+    return code;
+}
+
+void GameApp::Shutdown() {
+    if (!started_) return;
+    started_ = false;
+    engine::Runtime::Get().NotifyQuit();
+    // Scene objects first, while the GL context is still there for their GPU copies.
+    engine::Runtime::Get().Reset();
+    sdlInput_ = nullptr;
+    window_.reset();
+}
+
+}  // namespace app

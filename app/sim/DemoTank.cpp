@@ -1,0 +1,140 @@
+#include "app/sim/DemoTank.h"
+
+#include "app/sim/SimSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/NewAquariumsManager.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/PlantManager.h"
+#include "game/creatures/SchoolController.h"
+#include "game/creatures/UseFishFood.h"
+#include "game/data/GameData.h"
+#include "game/interaction/GrabItem.h"
+#include "game/scenes/ItemModels.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kMediumTank = 2;
+constexpr int kHeaterSetting = 24;
+
+game::GrabItem* MakeModel(const std::string& id, engine::Transform* parent, std::string& error) {
+    auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(id);
+    if (!item) {
+        error = "the content has no item " + id;
+        return nullptr;
+    }
+    engine::GameObject* holder = engine::Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), parent);
+    game::GrabItem* grab = holder ? holder->GetComponentInChildren<game::GrabItem>() : nullptr;
+    if (!grab) error = "no model for " + id;
+    return grab;
+}
+
+// A device goes onto its mount point of the tank, as buying one does.
+bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::GameObject* mount, std::string& error) {
+    if (!mount) {
+        error = "the tank has no mount point for " + id;
+        return false;
+    }
+    game::GrabItem* grab = MakeModel(id, mount->transform(), error);
+    if (!grab) return false;
+    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    if (auto* heater = grab->GetComponent<game::HeaterManager>()) {
+        heater->SetNewHeaterTemperature(kHeaterSetting);
+        heater->StartGiveTemperature();
+    }
+    return true;
+}
+
+// A decoration or plant dropped into the tank at a local position, then confirmed and registered as
+// placement does.
+bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine::Vector3& at, float yaw,
+           std::string& error) {
+    game::GrabItem* grab = MakeModel(id, tank->transform(), error);
+    if (!grab) return false;
+    engine::GameObject* holder = grab->GetGrabItemHolder() ? grab->GetGrabItemHolder() : grab->gameObject();
+    holder->transform()->SetLocalPosition(at);
+    holder->transform()->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
+    grab->SetIsPlaced();
+    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    if (auto* plant = grab->GetComponent<game::PlantManager>()) plant->EnablePlantGrow();
+    return true;
+}
+
+}  // namespace
+
+game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error) {
+    auto* factory = engine::FindObjectOfType<game::NewAquariumsManager>();
+    if (!factory) {
+        error = "the game scene has no tank factory";
+        return nullptr;
+    }
+    engine::GameObject* object = factory->BuyNewAquariumFromShop(kMediumTank);
+    game::SetCameraToPosition* tank = object ? object->GetComponent<game::SetCameraToPosition>() : nullptr;
+    if (!tank) {
+        error = "the tank could not be made (is there already one on the bench?)";
+        return nullptr;
+    }
+    session.RunFrames(2);  // the tank starts and fills with water
+
+    auto* holders = tank->IsAquariumEmpty()->DeviceHolders();
+    if (!holders) {
+        error = "the tank has no device mounts";
+        return nullptr;
+    }
+    if (!Install(tank, "filter_hang_on", holders->FilterHolder(), error) ||
+        !Install(tank, "heater", holders->HeaterHolder(), error) ||
+        !Install(tank, "thermometer", holders->ThermometerHolder(), error))
+        return nullptr;
+
+    struct Placed {
+        const char* id;
+        engine::Vector3 at;
+        float yaw;
+    };
+    const float y = 0.18f;
+    // Tall plants along the back, rocks and wood in the middle ground, a shell in front; spaced so no
+    // two are dropped onto each other.
+    const Placed layout[] = {
+        {"plant_vallisneria", {-0.30f, y, 0.10f}, 0},     {"plant_echinodorus", {-0.12f, y, 0.11f}, 20},
+        {"plant_ludwigia", {0.10f, y, 0.11f}, 0},         {"plant_hygrophila", {0.27f, y, 0.08f}, 40},
+        {"stone_big_red", {-0.20f, y, -0.02f}, 25},       {"wood_tree_root_moss", {0.05f, y, 0.0f}, -15},
+        {"stone_medium_light_gray", {0.22f, y, -0.06f}, 60}, {"stone_small_round_gray", {-0.05f, y, -0.10f}, 0},
+        {"shell_scallop", {0.14f, y, -0.11f}, 30},
+    };
+    for (const Placed& p : layout)
+        if (!Place(tank, p.id, p.at, p.yaw, error)) return nullptr;
+
+    // The heater brings the water up to its setting before the fish go in.
+    session.RunFrames(static_cast<int>(10.0f / SimSession::FrameSeconds));
+
+    game::SchoolController* school = tank->GetSchoolController();
+    game::GameData& data = game::GameData::Shared();
+    struct Stock {
+        const char* id;
+        int count;
+    };
+    for (const Stock s : {Stock{"fish_guppy", 4}, Stock{"fish_neon_tetra", 6}, Stock{"fish_lambchop_rasbora", 6}}) {
+        const game::FishScriptable* species = data.FindFishByItem(data.FindItem(s.id));
+        if (!species) {
+            error = std::string("the content has no species for ") + s.id;
+            return nullptr;
+        }
+        for (int i = 0; i < s.count; ++i) {
+            school->addFishID = species->idNumber;
+            school->_childAmount = school->FishCount() + 1;
+            session.RunFrames(1);
+        }
+    }
+    // A first meal, as the player gives one after stocking: carnivore flakes feed all three species.
+    if (game::UseFishFood* food = tank->UseFishFood()) food->PerformFeedingLogic(game::NutritionType::Carnivore, 1000.0f);
+    // Let the fish swim off.
+    session.RunFrames(120);
+    return tank;
+}
+
+}  // namespace sim

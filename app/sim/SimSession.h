@@ -1,0 +1,50 @@
+#pragma once
+// A headless run of the game for the tool: the player's store in a data folder, the content, null
+// backends, and "GameScene" opened exactly as the game opens it (its start sequence loads the save
+// and replays the time away). The clock is the engine's injectable one, so a span can be advanced.
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace sim {
+
+class SimSession {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    SimSession();
+    ~SimSession();
+    SimSession(const SimSession&) = delete;
+    SimSession& operator=(const SimSession&) = delete;
+
+    // Opens (or creates) the store in dataDir and loads the content (contentDir empty: the shipped
+    // one). False with a reason when the folder cannot be used.
+    bool Open(const std::string& dataDir, const std::string& contentDir, std::string& error);
+
+    // The save as it stands in the store. False with a reason when there is none or it is damaged
+    // (not a save document, no readable save time).
+    struct SaveInfo {
+        engine::DateTime saveTime;
+        int tanks = 0;
+    };
+    bool ReadSave(SaveInfo& info, std::string& error) const;
+
+    // Opens "GameScene" and runs frames until its start sequence has finished: with a save, until
+    // every tank's catch-up has ended. False if that takes more than maxFrames.
+    bool EnterGame(int expectedTanks, long maxFrames = 5'000'000);
+    void RunFrames(int frames);
+    long framesRun() const { return frames_; }
+
+    // Saves through the game's save manager now (the one-second guard is for players' taps).
+    bool Save(std::string& error);
+
+private:
+    long frames_ = 0;
+    bool open_ = false;
+};
+
+// "90m", "3d", "45s", "2h", "1.5h", or plain seconds; nullopt for anything else (or negative).
+std::optional<engine::TimeSpan> ParseDuration(const std::string& text);
+
+}  // namespace sim
