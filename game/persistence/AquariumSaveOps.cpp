@@ -31,9 +31,11 @@
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
 #include "game/interaction/GrabItem.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/GrabItemSaveList.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/scenes/ItemModels.h"
 
 namespace game {
 
@@ -115,6 +117,15 @@ void StartTankRoutine(SetCameraToPosition& tank, engine::Routine routine) {
     owner->StartCoroutine(std::move(routine));
 }
 
+// The template of a placed item: its own model when the scene registered one per item, else the
+// catalogue's template name. Empty when neither exists.
+std::string PlacedTemplateFor(const PlaceableItem& item) {
+    const engine::Runtime& rt = engine::Runtime::Get();
+    if (std::string own = ItemModels::TemplateNameFor(item); rt.HasTemplate(own)) return own;
+    if (rt.HasTemplate(item.PhysicalRepresentation())) return item.PhysicalRepresentation();
+    return {};
+}
+
 // What the save keeps as a fish's name: the name of its species' catalogue item.
 std::string FishCustomName(const SchoolChild* fish) {
     const FishScriptable* species = fish->fishSetup;
@@ -181,7 +192,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
             const std::string key = reason ? *reason : std::string();
             if (BoolAt(d.isFishDeadList, k).value_or(false)) {
                 fish->CatchFish().SetDieReason(key);
-                fish->CatchFish().KillFishInAquarium(key);
+                fish->CatchFish().KillFishInAquarium(key.empty() ? key : LocalizedTexts::Get(key));
             } else if (!key.empty()) {
                 // A living fish keeps its stored reason too (a dying one's countdown is restored
                 // above), so the next save writes what this one read.
@@ -230,12 +241,13 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
         const int32_t saveId = d.decorationIDList[i];
         Item* item = saveIds ? saveIds->GetItemToSpawn(saveId) : nullptr;
         auto* placeable = dynamic_cast<PlaceableItem*>(item);
-        if (!placeable || !engine::Runtime::Get().HasTemplate(placeable->PhysicalRepresentation())) {
+        const std::string templateName = placeable ? PlacedTemplateFor(*placeable) : std::string();
+        if (templateName.empty()) {
             Log::Error(Str("Saved object ", i, " has save identifier ", saveId,
                            ", which names no placeable item; skipped"));
             continue;
         }
-        engine::GameObject* holder = engine::Runtime::Get().Instantiate(placeable->PhysicalRepresentation());
+        engine::GameObject* holder = engine::Runtime::Get().Instantiate(templateName);
         GrabItem* grab = holder ? holder->GetComponentInChildren<GrabItem>(true) : nullptr;
         if (!grab) {
             Log::Error(Str("Saved object ", i, " (save identifier ", saveId, ") has no placed-item part; skipped"));

@@ -18,6 +18,8 @@
 #include "game/creatures/SchoolController.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
+#include "game/data/ItemCategory.h"
+#include "game/data/PlaceableItem.h"
 #include "game/interaction/EnableInspectorAction.h"
 #include "game/interaction/GrabItem.h"
 #include "game/interaction/InspectItem.h"
@@ -143,8 +145,17 @@ void RegisterTemplates() {
         if (!rt.HasTemplate(TankTemplate(type))) rt.RegisterTemplate(TankTemplate(type), [type] { return BuildTank(type); });
     for (int s = 0; s < SpeciesPerTank; ++s)
         if (!rt.HasTemplate(FishTemplate(s))) rt.RegisterTemplate(FishTemplate(s), [s] { return BuildFish(s); });
-    for (const char* kind : {"Decoration", "Plant", "Heater", "Filter", "Thermometer"})
-        if (!rt.HasTemplate(kind)) rt.RegisterTemplate(kind, [k = std::string(kind)] { return BuildPlaced(k); });
+    // Each placed item names its own model template; stand in a simple model of its kind.
+    for (game::Item* item : game::GameData::Shared().Items()) {
+        auto* p = dynamic_cast<game::PlaceableItem*>(item);
+        if (!p || !p->PhysicalRepresentation().starts_with("Item/") || rt.HasTemplate(p->PhysicalRepresentation())) continue;
+        std::string kind = "Decoration";
+        if (p->itemCategory == game::ItemCategory::Filters) kind = "Filter";
+        else if (p->baseItemName == "heater") kind = "Heater";
+        else if (p->baseItemName == "thermometer") kind = "Thermometer";
+        else if (game::ItemCategoryExtensions::IsPlant(p->itemCategory)) kind = "Plant";
+        rt.RegisterTemplate(p->PhysicalRepresentation(), [kind] { return BuildPlaced(kind); });
+    }
 }
 
 Room BuildRoom() {
