@@ -34,7 +34,8 @@ game::GrabItem* MakeModel(const std::string& id, engine::Transform* parent, std:
     return grab;
 }
 
-// A device goes onto its mount point of the tank, as buying one does.
+// A device goes onto its mount point of the tank, as buying one does: created on the mount, then
+// made a part of the tank where it stands.
 bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::GameObject* mount, std::string& error) {
     if (!mount) {
         error = "the tank has no mount point for " + id;
@@ -43,6 +44,8 @@ bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::Gam
     game::GrabItem* grab = MakeModel(id, mount->transform(), error);
     if (!grab) return false;
     tank->isAquariumEmpty->AddItemInAquarium(grab);
+    engine::GameObject* model = grab->GetGrabItemHolder() ? grab->GetGrabItemHolder() : grab->gameObject();
+    model->transform()->SetParent(tank->transform(), true);
     if (auto* heater = grab->GetComponent<game::HeaterManager>()) {
         heater->SetNewHeaterTemperature(kHeaterSetting);
         heater->StartGiveTemperature();

@@ -8,6 +8,7 @@
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
+#include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
 #include "game/interaction/AudioManager.h"
@@ -50,6 +52,21 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 using engine::Vector3;
+
+// The sunlight net on the soil and under-water surfaces, kept at the water line of the tank on the
+// bench (none without a tank).
+class CausticsLight : public engine::Component {
+public:
+    void Start() override {
+        engine::Shader::SetGlobalFloat("_CausticsStrength", 0.45f);
+        engine::Shader::SetGlobalFloat("_CausticsScale", 9.0f);
+        engine::Shader::SetGlobalFloat("_CausticsSpeed", 0.8f);
+    }
+    void LateUpdate() override {
+        SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+        engine::Shader::SetGlobalFloat("_WaterLevel", tank ? tank->GetTopOfWaterYValue() : -1000.0f);
+    }
+};
 
 struct CameraRig {
     engine::Camera* camera = nullptr;
@@ -132,6 +149,7 @@ void BuildManagers(engine::Camera* camera) {
     }
 
     GameObject::Create("UIManager")->AddComponent<UIManager>();
+    GameObject::Create("Caustics")->AddComponent<CausticsLight>();
 }
 
 // A rounded button with a centred label, in the interface's colours.
@@ -215,12 +233,6 @@ void GameScene::Register() {
     TankTemplates::RegisterAll(data);
     ItemModels::RegisterAll(data);
     FishTemplates::RegisterAll(data);
-    // The item models are registered one per item, while the catalogue names a template per kind
-    // ("Decoration", "Plant"): point each item at its own model, so whatever builds an item from the
-    // catalogue (loading a save, placement) gets that item's look.
-    for (Item* item : data.Items())
-        if (auto* placeable = dynamic_cast<PlaceableItem*>(item); placeable && ItemModels::HasModel(*placeable))
-            placeable->_physicalRepresentation = ItemModels::TemplateNameFor(*placeable);
     engine::Runtime::Get().RegisterScene(Name, [] { Build(); });
 }
 

@@ -53,25 +53,29 @@ float Noise(float x, float y, float cell, int period, uint32_t seed) {
 
 Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// Wood with long grain along v: bands of early and late wood bent by noise, fine streaks, and
-// (for floors) plank seams with a slightly different tone per plank.
-std::shared_ptr<engine::Texture2D> WoodTexture(const Color& base, int planks, uint32_t seed) {
-    const int w = 256, h = 512;
+// Wood with long straight grain: gently wandering bands of early and late wood and fine fibres, and
+// (for floors) plank seams with a slightly different tone per plank. The grain runs along v, or
+// along u when grainAlongU (a bench top whose faces map u to its length).
+std::shared_ptr<engine::Texture2D> WoodTexture(const Color& base, int planks, uint32_t seed, bool grainAlongU = false) {
+    const int w = grainAlongU ? 512 : 256, h = grainAlongU ? 256 : 512;
     std::vector<Color32> pixels(static_cast<size_t>(w * h));
-    const int plankWidth = planks > 0 ? w / planks : w;
+    const int across = grainAlongU ? h : w;
+    const int plankWidth = planks > 0 ? across / planks : across;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const int plank = x / plankWidth;
-            const float warp = Noise(static_cast<float>(x), static_cast<float>(y), 64.0f, 8, seed) * 9.0f;
-            const float rings = 0.5f + 0.5f * std::sin((static_cast<float>(x) + warp) * 0.55f + static_cast<float>(plank) * 1.7f);
-            const float streak = Noise(static_cast<float>(x) * 4.0f, static_cast<float>(y) * 0.25f, 8.0f, 128, seed + 7);
-            float k = 0.86f + 0.10f * rings + 0.08f * (streak - 0.5f);
+            const int a = grainAlongU ? y : x;  // across the grain
+            const int l = grainAlongU ? x : y;  // along it
+            const int plank = a / plankWidth;
+            const float fa = static_cast<float>(a), fl = static_cast<float>(l);
+            const float warp = Noise(fa * 0.5f, fl * 0.12f, 16.0f, 16, seed) * 6.0f;
+            const float rings = 0.5f + 0.5f * std::sin((fa + warp) * 0.45f + static_cast<float>(plank) * 1.7f);
+            const float fibre = Noise(fa * 3.0f, fl * 0.08f, 4.0f, 256, seed + 7);
+            float k = 0.88f + 0.09f * rings * rings + 0.07f * (fibre - 0.5f);
             if (planks > 0) {
-                k *= 0.93f + 0.14f * Hash(plank, 0, seed + 3);
-                const int inPlank = x % plankWidth;
+                k *= 0.92f + 0.14f * Hash(plank, 0, seed + 3);
+                const int inPlank = a % plankWidth;
                 if (inPlank < 2 || inPlank >= plankWidth - 1) k *= 0.62f;  // seam between planks
-                const int plankEnd = (y + plank * 173) % 512;
-                if (plankEnd < 2) k *= 0.7f;  // butt joint
+                if ((l + plank * 173) % 512 < 2) k *= 0.7f;                // butt joint
             }
             pixels[static_cast<size_t>(y * w + x)] = Color32(Shade(base, k));
         }
@@ -189,8 +193,9 @@ void Lighting() {
     engine::RenderSettings::SetFogDensity(0.02f);
 
     GameObject* sun = GameObject::Create("Sun");
-    // Late-afternoon sun through the window behind the tank, over the left shoulder of the bench.
-    sun->transform()->SetRotation(engine::Quaternion::Euler(42.0f, 160.0f, 0.0f));
+    // Late-afternoon light from high over the player's left shoulder, so the tank front and the
+    // wall behind it are lit and shadows of the ambient fall away from the viewer.
+    sun->transform()->SetRotation(engine::Quaternion::Euler(48.0f, 28.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>();
     light->SetColor({1.0f, 0.88f, 0.72f, 1});
     light->SetIntensity(1.05f);
@@ -292,7 +297,7 @@ GameObject* GameSceneRoom::Build() {
     engine::Transform* t = room->transform();
 
     auto floorWood = Lit("FloorWood", {1, 1, 1, 1}, WoodTexture({0.66f, 0.47f, 0.32f, 1}, 4, 3), {3.5f, 2.0f});
-    auto benchWood = Lit("BenchWood", {1, 1, 1, 1}, WoodTexture({0.55f, 0.36f, 0.22f, 1}, 0, 8), {1.0f, 1.0f});
+    auto benchWood = Lit("BenchWood", {1, 1, 1, 1}, WoodTexture({0.55f, 0.36f, 0.22f, 1}, 0, 8, true), {1.0f, 1.0f});
     auto wall = Lit("Wall", {1, 1, 1, 1}, PlasterTexture({0.86f, 0.75f, 0.64f, 1}, 4), {3.0f, 1.5f});
     auto skirting = Lit("Skirting", {0.93f, 0.90f, 0.84f, 1});
     auto frameWood = Lit("FrameWood", {0.93f, 0.90f, 0.84f, 1});
