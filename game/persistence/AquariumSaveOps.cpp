@@ -44,9 +44,10 @@ using engine::Str;
 
 namespace {
 
-// Layers of restored placed objects: plants and wall-mounted objects, and everything else.
-constexpr int PlantAndWallLayer = 21;
-constexpr int PlacedItemLayer = 18;
+// The layer of a restored placed object, plant, wall-mounted or not: the one placement gives a
+// placed object, so a restored object is tapped, inspected, sold and stood on exactly like one
+// placed this session (the tap rays and the settling ray look for that layer).
+constexpr int RestoredItemLayer = engine::Layer::AquariumItem;
 constexpr float LoadedItemDrag = 14.0f;
 
 template <class T>
@@ -302,8 +303,7 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
             }
         }
 
-        grab->gameObject()->SetLayer(grab->isPlantObject || grab->isPlaceableOnWall ? PlantAndWallLayer
-                                                                                    : PlacedItemLayer);
+        grab->gameObject()->SetLayer(RestoredItemLayer);
 
         if (staticListFits && d.decorationStaticList[i]) {
             grab->SetIsItemStatic(true);

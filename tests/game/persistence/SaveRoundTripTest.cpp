@@ -8,6 +8,7 @@
 #include "PersistenceKit.h"
 #include "engine/core/Clock.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -217,6 +218,8 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     ASSERT_EQ(contents.decorationsList.size(), 5u);
     auto* filter = contents.decorationsList[IndexOf(contents, "filter_sponge")]->GetComponent<GrabItem>();
     EXPECT_TRUE(filter->isItemDirty);
+    for (const auto& placed : contents.decorationsList)
+        EXPECT_EQ(placed->layer(), engine::LayerMask::NameToLayer("AquariumItem")) << "tappable like a placed object";
     EXPECT_EQ(filter->GetComponent<engine::MeshRenderer>()->sharedMaterial(), persist_kit::DirtyFilterMaterial());
     auto* heater = contents.decorationsList[IndexOf(contents, "heater")]->GetComponent<HeaterManager>();
     EXPECT_EQ(heater->currentHeaterTemperature, 26);
