@@ -1,0 +1,68 @@
+#pragma once
+// Shared pieces of the end-to-end tests: a fresh data folder per case, the demo save written by the
+// tool, the game program started headless from "GlobalScene" with a script for input, and a few
+// readings of the running game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/aquarium/GameApp.h"
+#include "app/sim/SimCommands.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace e2e {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+inline std::string FreshDataDir(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("aq-e2e-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// Runs an aquarium-sim command in this process; returns its exit code and what it printed.
+inline int Sim(int (*command)(std::span<const std::string>), std::vector<std::string> args, std::string* out = nullptr) {
+    std::ostringstream captured;
+    std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    const int code = command(args);
+    std::cout.rdbuf(old);
+    if (out) *out = captured.str();
+    return code;
+}
+
+// The game as the program runs it with --headless --fixed-dt, with scripted input.
+struct Game {
+    app::GameApp app;
+    engine::ScriptedInput* script = nullptr;
+
+    explicit Game(const std::string& dataDir) {
+        app::AppOptions options;
+        options.dataDir = dataDir;
+        options.headless = true;
+        options.fixedDt = Frame;
+        EXPECT_TRUE(app.Start(options));
+        script = &engine::InputSystem::UseScript();
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) app.Frame(Frame);
+    }
+    // Runs until `done` holds; false after maxFrames.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app.Frame(Frame);
+        }
+        return done();
+    }
+};
+
+}  // namespace e2e
