@@ -55,6 +55,13 @@ bool SimSession::Open(const std::string& dataDir, const std::string& contentDir,
     return true;
 }
 
+void SimSession::UseMemoryStore() {
+    auto memory = engine::PrefStore::InMemory();
+    if (engine::PlayerPrefs::HasKey(game::PrefKeys::DesignerSave))
+        memory->SetString(game::PrefKeys::DesignerSave, engine::PlayerPrefs::GetString(game::PrefKeys::DesignerSave));
+    engine::PlayerPrefs::SetStore(std::move(memory));
+}
+
 bool SimSession::ReadSave(SaveInfo& info, std::string& error) const {
     if (!engine::PlayerPrefs::HasKey(game::PrefKeys::DesignerSave)) {
         error = "there is no save in " + engine::Application::persistentDataPath() +
@@ -78,11 +85,12 @@ bool SimSession::EnterGame(int expectedTanks, long maxFrames) {
     engine::Runtime::Get().LoadScene(game::GameScene::Name);
     const bool hasSave = engine::PlayerPrefs::HasKey(game::PrefKeys::DesignerSave);
     const int ends = hasSave ? std::max(1, expectedTanks) : 0;
+    const int endsBefore = game::LoadingProgress::EndCount();
     // The start sequence hands control back 0.1 s after the set-up; wait for that too.
     long start = frames_;
     while (frames_ - start < maxFrames) {
         RunFrames(1);
-        if (game::LoadingProgress::EndCount() >= ends && frames_ - start > 8) {
+        if (game::LoadingProgress::EndCount() - endsBefore >= ends && frames_ - start > 8) {
             // The catch-up appends each tank's fresh record one frame after it ends.
             RunFrames(1);
             return true;

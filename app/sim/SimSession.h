@@ -22,6 +22,10 @@ public:
     // one). False with a reason when the folder cannot be used.
     bool Open(const std::string& dataDir, const std::string& contentDir, std::string& error);
 
+    // Goes on with an in-memory copy of the save (the file is no longer read or written): for
+    // measuring the game without the store's disk work.
+    void UseMemoryStore();
+
     // The save as it stands in the store. False with a reason when there is none or it is damaged
     // (not a save document, no readable save time).
     struct SaveInfo {
