@@ -177,6 +177,17 @@ TEST(OfflineProgression, TheEndAppendsAFreshRecordAFrameLaterAndWritesNothing) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("TestDesignerSave"), stored);
 }
 
+TEST(OfflineProgression, AnInactiveTankIsCaughtUpAndEndsTheLoadingToo) {
+    AquariumData hidden = Tank(25);
+    hidden.isEnabled = false;
+    Loaded l = LoadAway({hidden}, TimeSpan::FromHours(1));
+    ASSERT_EQ(l.tanks.size(), 1u);
+    EXPECT_FALSE(l.tanks[0]->gameObject()->activeSelf());
+    for (int i = 0; i < 20 && LoadingProgress::EndCount() == 0; ++i) engine::Runtime::Get().Tick(0.0f);
+    EXPECT_EQ(LoadingProgress::EndCount(), 1);
+    EXPECT_EQ(l.tanks[0]->_currentTemperature, 14.0f);
+}
+
 TEST(OfflineProgression, AYearAwayStillFinishes) {
     // In single precision the seconds left would stop shrinking (x - 1 == x) past 2^24.
     Loaded l = LoadAway({Tank(25)}, TimeSpan::FromDays(400));
