@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -26,18 +25,19 @@ void GlobalScene::Build() {
 
     // What shows for the moment before the loading screen covers it: the game's name on deep water.
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Title", 0);
-    engine::Image* water = engine::UiFactory::CreateImage("Backdrop", canvas->transform(), {0.05f, 0.17f, 0.21f, 1});
+    engine::Image* water = engine::UiFactory::CreateImage("Backdrop", canvas->transform(), engine::Color::white(),
+                                                          LoadingOverlay::WaterGradient());
     water->rectTransform()->Stretch();
-    engine::Image* light = engine::UiFactory::CreateImage("Light", canvas->transform(), {0.14f, 0.40f, 0.44f, 0.5f},
-                                                          engine::ProceduralSprites::Circle());
-    light->rectTransform()->SetSizeDelta({1800.0f, 1200.0f});
-    light->rectTransform()->SetAnchoredPosition({0.0f, 200.0f});
-    engine::Text* title = engine::UiFactory::CreateText("GameTitle", canvas->transform(), "Aquarium", 132.0f,
+    engine::Image* light = engine::UiFactory::CreateImage("Light", canvas->transform(), {0.55f, 0.85f, 0.88f, 0.22f},
+                                                          LoadingOverlay::SoftGlow());
+    light->rectTransform()->SetSizeDelta({1900.0f, 1300.0f});
+    light->rectTransform()->SetAnchoredPosition({0.0f, 120.0f});
+    engine::Text* title = engine::UiFactory::CreateText("GameTitle", canvas->transform(), "Aquarium", 120.0f,
                                                         {0.94f, 0.98f, 0.98f, 1});
     title->SetFontStyle(engine::FontStyle::Bold);
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
-    title->rectTransform()->SetSizeDelta({1400.0f, 220.0f});
-    title->rectTransform()->SetAnchoredPosition({0.0f, 60.0f});
+    title->rectTransform()->SetSizeDelta({1400.0f, 200.0f});
+    title->rectTransform()->SetAnchoredPosition({0.0f, 80.0f});
 
     engine::GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();
 }

@@ -1,6 +1,13 @@
 #include "game/screens/LoadingOverlay.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
+#include "engine/math/Color32.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +21,43 @@
 
 namespace game {
 
+engine::SpritePtr LoadingOverlay::WaterGradient() {
+    static engine::SpritePtr sprite;
+    static engine::StaticReset reset([] { sprite = nullptr; });
+    if (sprite) return sprite;
+    const int h = 256;
+    std::vector<engine::Color32> pixels(static_cast<size_t>(h) * 2);
+    for (int y = 0; y < h; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(h - 1);  // 0 at the bottom
+        const engine::Color c = engine::Color::Lerp({0.02f, 0.07f, 0.10f, 1}, {0.08f, 0.27f, 0.32f, 1}, t * t);
+        pixels[static_cast<size_t>(y) * 2] = pixels[static_cast<size_t>(y) * 2 + 1] = engine::Color32(c);
+    }
+    auto texture = engine::Texture2D::FromPixels(2, h, std::move(pixels));
+    texture->Apply();
+    sprite = engine::Sprite::Create(texture);
+    return sprite;
+}
+
+engine::SpritePtr LoadingOverlay::SoftGlow() {
+    static engine::SpritePtr sprite;
+    static engine::StaticReset reset([] { sprite = nullptr; });
+    if (sprite) return sprite;
+    const int n = 128;
+    std::vector<engine::Color32> pixels(static_cast<size_t>(n) * n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float a = (1 - r) * (1 - r) * (1 + 2 * r);  // smooth to zero at the rim
+            pixels[static_cast<size_t>(y) * n + x] = engine::Color32(255, 255, 255, static_cast<uint8_t>(a * 255));
+        }
+    }
+    auto texture = engine::Texture2D::FromPixels(n, n, std::move(pixels));
+    texture->Apply();
+    sprite = engine::Sprite::Create(texture);
+    return sprite;
+}
+
 SceneTransitionManager* LoadingOverlay::Build() {
     engine::BuildScope build;
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SceneTransitionManager", SortingOrder);
@@ -22,22 +66,29 @@ SceneTransitionManager* LoadingOverlay::Build() {
     group->SetAlpha(0.0f);
     group->SetBlocksRaycasts(false);
 
-    // A deep water colour, lighter towards the top, so the loading screen already feels like the tank.
-    engine::Image* backdrop = engine::UiFactory::CreateImage("Backdrop", root->transform(), {0.04f, 0.13f, 0.17f, 1.0f});
+    // Deep water: lighter towards the surface at the top, with a soft pool of light in the middle.
+    engine::Image* backdrop = engine::UiFactory::CreateImage("Backdrop", root->transform(), engine::Color::white(),
+                                                             LoadingOverlay::WaterGradient());
     backdrop->rectTransform()->Stretch();
-    engine::Image* glow = engine::UiFactory::CreateImage("Glow", root->transform(), {0.10f, 0.32f, 0.38f, 0.55f},
-                                                         engine::ProceduralSprites::Circle());
+    engine::Image* glow = engine::UiFactory::CreateImage("Glow", root->transform(), {0.55f, 0.85f, 0.88f, 0.22f},
+                                                         LoadingOverlay::SoftGlow());
     glow->SetRaycastTarget(false);
-    glow->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    glow->rectTransform()->SetSizeDelta({1700.0f, 1100.0f});
-    glow->rectTransform()->SetAnchoredPosition({0.0f, 160.0f});
+    glow->rectTransform()->SetSizeDelta({1900.0f, 1300.0f});
+    glow->rectTransform()->SetAnchoredPosition({0.0f, 120.0f});
+    engine::Text* title = engine::UiFactory::CreateText("Title", root->transform(), "Aquarium", 120.0f,
+                                                        {0.93f, 0.98f, 0.98f, 0.92f});
+    title->SetFontStyle(engine::FontStyle::Bold);
+    title->SetAlignment(engine::TextAnchor::MiddleCenter);
+    title->SetRaycastTarget(false);
+    title->rectTransform()->SetSizeDelta({1400.0f, 200.0f});
+    title->rectTransform()->SetAnchoredPosition({0.0f, 80.0f});
 
     engine::Text* label = engine::UiFactory::CreateText("LoadingText", root->transform(), "", 56.0f,
                                                         {0.93f, 0.97f, 0.98f, 1.0f});
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
     label->SetRaycastTarget(false);
     label->rectTransform()->SetSizeDelta({1200.0f, 90.0f});
-    label->rectTransform()->SetAnchoredPosition({0.0f, -300.0f});
+    label->rectTransform()->SetAnchoredPosition({0.0f, -290.0f});
 
     // The bar: a translucent rounded frame 1200 wide inside, with a fill growing from the left.
     engine::Image* frame = engine::UiFactory::CreateImage("ProgressBar", root->transform(), {1.0f, 1.0f, 1.0f, 0.16f},

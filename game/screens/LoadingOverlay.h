@@ -1,6 +1,8 @@
 #pragma once
 // Builds the loading overlay: a covering canvas (drawn over every other) with the loading label
 // and the progress bar, driven by a SceneTransitionManager on the same object. It starts clear.
+#include "engine/ui/Sprite.h"
+
 namespace game {
 
 class SceneTransitionManager;
@@ -11,6 +13,11 @@ public:
     // Creates it in the active scene. A second one (when a long-lived overlay already exists)
     // destroys itself at the end of the frame, so scenes can always carry one.
     static SceneTransitionManager* Build();
+
+    // The pictures of the start and loading screens: deep water lighter towards the top, and a
+    // soft round light that fades to nothing at its rim.
+    static engine::SpritePtr WaterGradient();
+    static engine::SpritePtr SoftGlow();
 };
 
 }  // namespace game
