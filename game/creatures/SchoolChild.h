@@ -196,6 +196,9 @@ private:
     bool AnyFilterWorks() const;
     int SpeciesCountInTank() const;
     engine::Routine EscapeTimer();
+    // The part of a forward step the fish may swim (the whole step while probing).
+    float AllowedStep(float step) const;
+    float BodyHalfLength() const;
 
     game::SatisfactionModule _satisfactionModule;
     game::CatchFish _catchFish;

@@ -1,5 +1,6 @@
 // The fish's swimming: waypoints inside the spawner's box, the five-ray avoidance, braking, the
 // pitch limit, the escape when stuck and the swim animation's speed.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -88,7 +89,7 @@ void SchoolChild::ForwardMovement() {
     const float dt = spawner->_newDelta;
     const float maxSpeed = fishSetup ? fishSetup->maxSpeed : 0.0f;
     engine::Transform* t = transform();
-    t->SetPosition(t->position() + t->forward() * (_speed * dt));
+    t->SetPosition(t->position() + t->forward() * AllowedStep(_speed * dt));
 
     _targetSpeed = engine::Mathf::Clamp(_targetSpeed, 0.0f, maxSpeed);
     if (_targetSpeed > _speed) {
@@ -96,6 +97,30 @@ void SchoolChild::ForwardMovement() {
     } else {
         _speed = engine::Mathf::Clamp(_speed - spawner->_brake * dt, _targetSpeed, maxSpeed);
     }
+}
+
+// While the probes are off for an escape nothing turns the fish before glass, soil or a decoration,
+// and a fish stuck by the glass swam straight through it out of the tank. So during an escape one
+// ray along the path stops the fish short of what the probes would have seen; it still turns
+// towards its waypoint and swims on once the way is clear. With the probes on this ray is not cast
+// (the five probes are the budget), and a fish that has left the water may swim back in through the
+// glass.
+float SchoolChild::AllowedStep(float step) const {
+    const SchoolController* spawner = _spawner.get();
+    if (isCollisionActive || pendingEscapeTimers <= 0 || !spawner || step <= 0.0f) return step;
+    const engine::Transform* t = transform();
+    const float clearance = BodyHalfLength();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(t->position(), t->forward(), hit, step + clearance, spawner->_avoidanceMask,
+                                  engine::QueryTriggerInteraction::UseGlobal)) {
+        return step;
+    }
+    return std::clamp(hit.distance - clearance, 0.0f, step);
+}
+
+float SchoolChild::BodyHalfLength() const {
+    const float length = fishSetup ? fishSetup->look.bodyLength : 0.0f;
+    return 0.5f * length * transform()->lossyScale().z;
 }
 
 void SchoolChild::SetAnimationSpeed() {

@@ -86,6 +86,23 @@ TEST_F(Swim, AFishBlockedFor81UpdatesEscapesFor3SecondsWithTurningRate2Point5) {
     EXPECT_EQ(fish->pendingEscapeTimers, 0);
 }
 
+TEST_F(Swim, AnEscapingFishStopsShortOfGlassInsteadOfSwimmingThroughIt) {
+    rig.spawner->_avoidance = true;
+    SchoolChild* fish = Fish();
+    frames.Frames(1);  // its first delayed waypoint is drawn
+    const Vector3 start(3, 3, 3);
+    fish->transform()->SetPositionAndRotation(start, engine::Quaternion::identity());
+    Wall(start + Vector3(0, 0, 0.1f + 0.05f), {1, 1, 0.1f});  // glass face 0.1 ahead
+    engine::Physics::SyncTransforms();
+    fish->SetFishSwimToPositionWhenStuck();
+    fish->_wayPoint = start + Vector3(0, 0, 5);  // straight through the glass
+    fish->_speed = fish->_targetSpeed = 0.1f;
+    frames.Seconds(2.5f);
+    ASSERT_FALSE(fish->isCollisionActive);
+    EXPECT_LT(fish->transform()->position().z, start.z + 0.1f);
+    EXPECT_GT(fish->transform()->position().z, start.z + 0.05f);  // it did swim up to it
+}
+
 TEST_F(Swim, PitchStaysWithin50DegreesEitherWay) {
     SchoolChild* fish = Fish();
     const Vector3 p = fish->transform()->position();
