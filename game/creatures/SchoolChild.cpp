@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +16,8 @@
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/BornFishInAquariumManager.h"
+#include "game/creatures/CreatureSounds.h"
+#include "game/creatures/MoveFish.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/ItemCategory.h"
@@ -343,5 +346,66 @@ namespace game {
 // PENDING(audio): the fish's own sound source, once the audio facility is in the tree.
 void SchoolChild::CacheAudioSource() {}
 void SchoolChild::SetFishSoundPlaying(bool) {}
+
+}  // namespace game
+
+// ---- the predator routine (nothing in the game starts it) ----
+
+namespace game {
+
+SchoolChild* SchoolChild::FindPrey() const {
+    const SchoolController* spawner = _spawner.get();
+    if (!spawner) return nullptr;
+    const float myScale = transform()->localScale().x;
+    for (const auto& ref : spawner->_roamers) {
+        SchoolChild* other = ref.get();
+        if (!other || other == this || other->fishID == fishID || !other->canBeAttacked) continue;
+        if (other->_catchFish.IsFishDead) continue;
+        if (predatorLevel == 5 && other->transform()->localScale().x >= myScale / 1.15f) continue;
+        return other;
+    }
+    return nullptr;
+}
+
+void SchoolChild::EatPrey(SchoolChild* prey) {
+    FishHungerLvl = std::min(FishHungerLvl + 80.0f, 100.0f);
+    const engine::Vector3 where = prey->transform()->position();
+    if (SchoolController* spawner = _spawner.get()) spawner->RemoveFish(prey);
+    if (!attackParticleEffect.empty()) {
+        if (engine::GameObject* fx = engine::Runtime::Get().Instantiate(attackParticleEffect, where, engine::Quaternion::identity()))
+            engine::Destroy(fx, 4.0f);
+    }
+    CreatureSounds::PlayOneShot("AttackOnFish", audioSource.get());
+    engine::Destroy(prey->gameObject());
+}
+
+engine::Routine SchoolChild::HuntForPrey() {
+    if (predatorLevel != 10 && predatorLevel != 5) {
+        if (predatorLevel > 0) engine::Log::Info("fish with other predator level");
+        co_return;
+    }
+    while (true) {
+        SchoolController* spawner = _spawner.get();
+        if (!spawner) co_return;
+        const bool hungry = predatorLevel == 10 || FishHungerLvl < 20.0f;
+        SchoolChild* prey = (!_catchFish.IsFishDead && hungry) ? FindPrey() : nullptr;
+        if (prey) {
+            const engine::Vector3 target = prey->transform()->position();
+            if ((target - transform()->position()).magnitude() < PreyCatchDistance) {
+                EatPrey(prey);
+            } else {
+                MoveFish* mover = MyAquarium() ? MyAquarium()->GetMoveFish() : nullptr;
+                if (mover) {
+                    mover->MoveThatFishToPosition(this, target);
+                } else {
+                    SetNewWaypoint(target);
+                }
+                if (fishSetup) _speed = _targetSpeed = fishSetup->maxSpeed;
+            }
+        }
+        // Re-aim four times a second: the fish mover starts a restore timer at every call.
+        co_await engine::WaitForSeconds(0.25f);
+    }
+}
 
 }  // namespace game

@@ -72,6 +72,8 @@ public:
     int32_t predatorLevel = 0;
     // Birth delay: 130 s until the start copies the species' bornNewFishTime.
     float BornTime = 130.0f;
+    // Particle template played where a predator catches its prey.
+    std::string attackParticleEffect;
 
     // ---- movement state, in declaration order ----
     engine::Vector3 _wayPoint{};
@@ -179,8 +181,12 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
     // ---- routines nothing in the game starts ----
+    // Waits BornTime, then has the spawner add one fish of this species at this fish's pose.
     engine::Routine BornNewFish();
+    // Level 10 hunts the first fish of another species that may be attacked; level 5 only while
+    // hungry (food below 20) and only smaller prey. Eats it once within 0.04.
     engine::Routine HuntForPrey();
+    static constexpr float PreyCatchDistance = 0.04f;
 
 private:
     void CreationSteps();
@@ -196,6 +202,8 @@ private:
     bool AnyFilterWorks() const;
     int SpeciesCountInTank() const;
     engine::Routine EscapeTimer();
+    SchoolChild* FindPrey() const;
+    void EatPrey(SchoolChild* prey);
     // The part of a forward step the fish may swim (the whole step while probing).
     float AllowedStep(float step) const;
     float BodyHalfLength() const;

@@ -342,5 +342,62 @@ TEST_F(FishLife, TheBreedingFlagRisesForASpeciesInGoodConditionWithCompany) {
     EXPECT_FALSE(flags->GetCanBornFish(1));
 }
 
+TEST_F(FishLife, APredatorStartedByHandCatchesThePreyOfAnotherSpecies) {
+    SchoolChild* hunter = OneFish(30.0f);
+    hunter->predatorLevel = 10;
+    SchoolChild* prey = rig.AddFish(1, 1).front();
+    engine::Ref<engine::GameObject> preyObject = prey->gameObject();
+    prey->transform()->SetPosition(hunter->transform()->position() + engine::Vector3(0.02f, 0, 0));
+    hunter->StartCoroutine(hunter->HuntForPrey());
+    EXPECT_FLOAT_EQ(hunter->FishHungerLvl, 100.0f);  // 30 + 80, at most 100
+    EXPECT_EQ(rig.spawner->FishCount(), 1);
+    EXPECT_EQ(rig.tank->GetNumberOfFishInAquarium(1), 0);
+    frames.Frames(1);
+    EXPECT_FALSE(preyObject);
+}
+
+TEST_F(FishLife, AHalfPredatorHuntsOnlyWhenHungryAndOnlySmallerPrey) {
+    SchoolChild* hunter = OneFish(50.0f);
+    hunter->predatorLevel = 5;
+    SchoolChild* prey = rig.AddFish(1, 1).front();
+    prey->transform()->SetPosition(hunter->transform()->position());
+    hunter->StartCoroutine(hunter->HuntForPrey());
+    EXPECT_EQ(rig.spawner->FishCount(), 2);  // not hungry
+    hunter->SetHungerLvl(10.0f);
+    frames.Seconds(0.3f);
+    EXPECT_EQ(rig.spawner->FishCount(), 2);  // the same size: too big to eat
+    speciesB->levelUpData[0].perLevelSize = 0.3f;  // the prey grows no bigger than 0.3: now it is small
+    for (int i = 0; i < 180 && rig.spawner->FishCount() == 2; ++i) {
+        prey->transform()->SetPosition(hunter->transform()->position());
+        frames.Frames(1);
+    }
+    EXPECT_EQ(rig.spawner->FishCount(), 1);
+
+    engine::LogCapture log;
+    SchoolChild* odd = OneFish();
+    odd->predatorLevel = 3;
+    odd->StartCoroutine(odd->HuntForPrey());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "fish with other predator level"));
+}
+
+TEST_F(FishLife, ABirthStartedByHandAddsALevelOneFishAtTheParent) {
+    auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
+    rig.tank->bornFishInAquariumManager = flags;
+    frames.Frames(1);
+    std::vector<SchoolChild*> parents = rig.AddFish(0, 2);
+    for (SchoolChild* p : parents) p->SetHungerLvl(100.0f);
+    frames.Frames(1);
+    ASSERT_TRUE(flags->GetCanBornFish(0));
+    parents[0]->BornTime = 1.0f;
+    parents[0]->SatisfactionModule().FromJson(R"({"CurrentLevel":3})");
+    parents[0]->StartCoroutine(parents[0]->BornNewFish());
+    frames.Seconds(1.0f);
+    frames.Frames(2);
+    ASSERT_EQ(rig.spawner->FishCount(), 3);
+    SchoolChild* baby = rig.spawner->Fish().back();
+    EXPECT_EQ(baby->fishID, 0);
+    EXPECT_FLOAT_EQ(baby->transform()->localScale().x, 0.6f);
+}
+
 }  // namespace
 }  // namespace game
