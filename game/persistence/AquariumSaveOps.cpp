@@ -145,6 +145,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
                   d.fishNewNameList.size(), d.fishSatisfactionData.size(), d.isFishDeadList.size()});
     bool shortData = false;
     size_t k = 0;
+    int loaded = 0;
     for (size_t s = 0; s < d.fishInAquariumList.size(); ++s) {
         const int32_t count = d.fishInAquariumList[s];
         if (count <= 0) {
@@ -172,8 +173,11 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
             spawner->UpdateFishAmount();
             if (spawner->_roamers.size() <= before || !spawner->_roamers.back()) {
                 Log::Error(Str("A fish of species ", s, " could not be created; skipped"));
+                // Or the spawner would try again every frame.
+                spawner->_childAmount = spawner->FishCount();
                 continue;
             }
+            ++loaded;
             SchoolChild* fish = spawner->_roamers.back().get();
             const size_t listIndex = spawner->_roamers.size() - 1;
 
@@ -203,7 +207,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
         if (shortData) break;
     }
     if (shortData)
-        Log::Error(Str("The tank record counts more fish than it holds data for; ", fishData, " fish are loaded"));
+        Log::Error(Str("The tank record counts more fish than it holds data for; ", loaded, " fish are loaded"));
 }
 
 void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
