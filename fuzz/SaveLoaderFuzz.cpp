@@ -13,7 +13,15 @@
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/SaveDocumentReader.h"
 
+namespace {
+// AQ_FUZZ_GAME_TEMPLATES=1 loads into the game's own tanks, item models and fish (slower, closer to
+// the game); otherwise into the kit's small ones (faster, the loader's own logic).
+bool g_gameTemplates = false;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* mode = std::getenv("AQ_FUZZ_GAME_TEMPLATES");
+    g_gameTemplates = mode && mode[0] == '1';
     // Damaged input makes the loader talk a lot; only a crash or a failed check matters here.
     engine::Log::SetEchoLevel(static_cast<engine::LogLevel>(3));
     if (!std::getenv("AQ_CONTENT_DIR")) setenv("AQ_CONTENT_DIR", AQ_CONTENT_DIR, 0);
@@ -30,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::PlayerPrefs::SetString("TestDesignerSave", text);
 
-    persist_kit::Room room = persist_kit::BuildRoom();
+    persist_kit::Room room = persist_kit::BuildRoom(g_gameTemplates);
     persist_kit::AddTank(room, 0);
     room.saves->GetBaseAquariumList();
     room.saves->LoadGameValues();

@@ -25,6 +25,9 @@
 #include "game/interaction/InspectItem.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/GrabItemSaveList.h"
+#include "game/creatures/FishTemplates.h"
+#include "game/scenes/ItemModels.h"
+#include "game/scenes/TankTemplates.h"
 
 namespace persist_kit {
 
@@ -158,7 +161,7 @@ void RegisterTemplates() {
     }
 }
 
-Room BuildRoom() {
+Room BuildRoom(bool gameTemplates) {
     RegisterTemplates();
     Room room;
     room.benchSpot = GameObject::Create(game::NewAquariumsManager::BenchSpotName);
@@ -168,7 +171,15 @@ Room BuildRoom() {
     room.saveIds = managers->AddComponent<game::GrabItemSaveList>();
     room.roster = managers->AddComponent<game::AquariumsManager>();
     room.factory = managers->AddComponent<game::NewAquariumsManager>();
-    for (int type = 0; type < 5; ++type) room.factory->listOfAquariumToBuyFromShop.push_back(TankTemplate(type));
+    if (gameTemplates) {
+        game::GameData& data = game::GameData::Shared();
+        game::TankTemplates::RegisterAll(data);
+        game::ItemModels::RegisterAll(data);
+        game::FishTemplates::RegisterAll(data);
+        room.factory->listOfAquariumToBuyFromShop = game::TankTemplates::TemplateNames(data);
+    } else {
+        for (int type = 0; type < 5; ++type) room.factory->listOfAquariumToBuyFromShop.push_back(TankTemplate(type));
+    }
     room.factory->aquariumsManager = room.roster;
     {
         engine::BuildScope build;

@@ -42,8 +42,10 @@ void RegisterTemplates();
 const std::vector<engine::MaterialPtr>& SoilMaterials();
 const engine::MaterialPtr& DirtyFilterMaterial();
 
-// Registers the templates if needed and builds the room's managers and bench spot.
-Room BuildRoom();
+// Registers the templates if needed and builds the room's managers and bench spot. With
+// `gameTemplates` the factory builds the game's own tanks (with their item models and fish) instead
+// of the kit's small ones.
+Room BuildRoom(bool gameTemplates = false);
 // A tank from template `type` at the origin, started (one frame run) and added to the roster.
 game::SetCameraToPosition* AddTank(Room& room, int type);
 // A fish of `species` spawned by the tank's spawner.
