@@ -206,40 +206,53 @@ bool PrefStore::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view
     return false;
 }
 
+const PrefStore::Cached& PrefStore::Lookup(std::string_view key) const {
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    Cached c;
+    if (get_) {
+        StatementUse use{get_};
+        BindText(get_, 1, key);
+        if (Step(get_, "read", key) && sqlite3_data_count(get_) > 0) {
+            c.present = true;
+            if (sqlite3_column_type(get_, 0) == SQLITE_INTEGER) {
+                c.isInt = true;
+                c.intValue = sqlite3_column_int64(get_, 0);
+            }
+            if (sqlite3_column_type(get_, 1) == SQLITE_TEXT) {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 1));
+                const int size = sqlite3_column_bytes(get_, 1);
+                c.hasString = true;
+                c.stringValue = text ? std::string(text, static_cast<size_t>(size)) : std::string();
+            }
+        }
+    }
+    return cache_.emplace(std::string(key), std::move(c)).first->second;
+}
+
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!get_) return defaultValue;
-    StatementUse use{get_};
-    BindText(get_, 1, key);
-    if (!Step(get_, "read", key) || sqlite3_data_count(get_) == 0) return defaultValue;
-    if (sqlite3_column_type(get_, 0) != SQLITE_INTEGER) return defaultValue;
-    const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
-    return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : defaultValue;
+    const Cached& c = Lookup(key);
+    if (!c.isInt) return defaultValue;
+    return c.intValue >= INT_MIN && c.intValue <= INT_MAX ? static_cast<int>(c.intValue) : defaultValue;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!get_) return std::string(defaultValue);
-    StatementUse use{get_};
-    BindText(get_, 1, key);
-    if (!Step(get_, "read", key) || sqlite3_data_count(get_) == 0 || sqlite3_column_type(get_, 1) != SQLITE_TEXT)
-        return std::string(defaultValue);
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 1));
-    const int size = sqlite3_column_bytes(get_, 1);
-    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+    const Cached& c = Lookup(key);
+    return c.hasString ? c.stringValue : std::string(defaultValue);
 }
 
-bool PrefStore::HasKey(std::string_view key) const {
-    if (!has_) return false;
-    StatementUse use{has_};
-    BindText(has_, 1, key);
-    return Step(has_, "read", key) && sqlite3_data_count(has_) > 0;
-}
+bool PrefStore::HasKey(std::string_view key) const { return Lookup(key).present; }
 
 bool PrefStore::SetInt(std::string_view key, int value) {
     if (!setInt_) return false;
     StatementUse use{setInt_};
     BindText(setInt_, 1, key);
     sqlite3_bind_int64(setInt_, 2, value);
-    return Step(setInt_, "write", key);
+    if (!Step(setInt_, "write", key)) {
+        cache_.erase(std::string(key));
+        return false;
+    }
+    cache_.insert_or_assign(std::string(key), Cached{true, true, value, {}, false});
+    return true;
 }
 
 bool PrefStore::SetString(std::string_view key, std::string_view value) {
@@ -247,19 +260,31 @@ bool PrefStore::SetString(std::string_view key, std::string_view value) {
     StatementUse use{setString_};
     BindText(setString_, 1, key);
     BindText(setString_, 2, value);
-    return Step(setString_, "write", key);
+    if (!Step(setString_, "write", key)) {
+        cache_.erase(std::string(key));
+        return false;
+    }
+    cache_.insert_or_assign(std::string(key), Cached{true, false, 0, std::string(value), true});
+    return true;
 }
 
 bool PrefStore::DeleteKey(std::string_view key) {
     if (!delete_) return false;
     StatementUse use{delete_};
     BindText(delete_, 1, key);
-    return Step(delete_, "delete", key);
+    const bool ok = Step(delete_, "delete", key);
+    if (ok) {
+        cache_.insert_or_assign(std::string(key), Cached{});
+    } else {
+        cache_.erase(std::string(key));
+    }
+    return ok;
 }
 
 bool PrefStore::DeleteAll() {
     if (!deleteAll_) return false;
     StatementUse use{deleteAll_};
+    cache_.clear();
     return Step(deleteAll_, "delete", "all keys");
 }
 

@@ -6,10 +6,14 @@
 // Reading an integer from a string key (or the reverse) gives the caller's default.
 // Every set is committed (WAL, synchronous=FULL) before it returns, so nothing needs flushing.
 // Failures are logged and answered with defaults; nothing throws. Main thread only.
+// Reads are served from a write-through cache: the game is the file's only writer, and some rules
+// read a preference every simulated second of every creature.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,6 +55,21 @@ public:
 private:
     PrefStore() = default;
     bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
+
+    // What the file holds for a key, as last read or written.
+    struct Cached {
+        bool present = false;
+        bool isInt = false;
+        int64_t intValue = 0;
+        std::string stringValue;
+        bool hasString = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    const Cached& Lookup(std::string_view key) const;
+    mutable std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache_;
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;

@@ -138,13 +138,20 @@ TEST_F(PrefStoreFiles, ValuesSurviveCloseAndReopen) {
 
 TEST_F(PrefStoreFiles, EverySetIsCommittedBeforeItReturns) {
     auto writer = PrefStore::Open(file_);
-    auto reader = PrefStore::Open(file_);  // a second connection sees only committed data
+    // A fresh connection opened while the writer is still open sees only committed data.
     writer->SetInt("Gems", 5);
-    EXPECT_EQ(reader->GetInt("Gems"), 5);
+    EXPECT_EQ(PrefStore::Open(file_)->GetInt("Gems"), 5);
     writer->SetString("Gems", "five");
-    EXPECT_EQ(reader->GetString("Gems"), "five");
+    EXPECT_EQ(PrefStore::Open(file_)->GetString("Gems"), "five");
     writer->DeleteAll();
-    EXPECT_FALSE(reader->HasKey("Gems"));
+    EXPECT_FALSE(PrefStore::Open(file_)->HasKey("Gems"));
+    // The writer's own cached reads follow its writes.
+    EXPECT_FALSE(writer->HasKey("Gems"));
+    writer->SetInt("Gems", 7);
+    EXPECT_EQ(writer->GetInt("Gems"), 7);
+    EXPECT_EQ(writer->GetString("Gems", "none"), "none");
+    writer->DeleteKey("Gems");
+    EXPECT_EQ(writer->GetInt("Gems", -1), -1);
 }
 
 TEST_F(PrefStoreFiles, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
