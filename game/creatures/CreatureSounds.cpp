@@ -1,10 +1,19 @@
 #include "game/creatures/CreatureSounds.h"
 
-// PENDING(audio): forwards to the scene's AudioManager once the audio facility is in the tree.
+#include "game/interaction/AudioManager.h"
+
 namespace game {
 
-void CreatureSounds::PlayOneShotInManager(std::string_view) {}
-void CreatureSounds::PlaySound(std::string_view) {}
-void CreatureSounds::PlayOneShot(std::string_view, engine::AudioSource*) {}
+void CreatureSounds::PlayOneShotInManager(std::string_view name) {
+    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySoundOneShotInAudioManager(name);
+}
+
+void CreatureSounds::PlaySound(std::string_view name) {
+    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySound(name);
+}
+
+void CreatureSounds::PlayOneShot(std::string_view name, engine::AudioSource* source) {
+    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySoundOneShot(name, source);
+}
 
 }  // namespace game

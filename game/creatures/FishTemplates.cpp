@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -190,6 +191,8 @@ GameObject* BuildSchoolFish(int id) {
     auto* box = root->AddComponent<engine::BoxCollider>(BodyBox(*s));
     box->SetIsTrigger(true);
     root->AddComponent<InspectItem>();
+    // The fish's own voice (the predator's bite); silent until something plays on it.
+    root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     AddFishComponent(root, *s);
     BuildModel(*s, root->transform(), FishTemplates::FishLayer);
     return root;

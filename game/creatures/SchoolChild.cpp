@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -343,9 +344,17 @@ engine::Routine SchoolChild::BornNewFish() {
 
 namespace game {
 
-// PENDING(audio): the fish's own sound source, once the audio facility is in the tree.
-void SchoolChild::CacheAudioSource() {}
-void SchoolChild::SetFishSoundPlaying(bool) {}
+void SchoolChild::CacheAudioSource() { audioSource = GetComponent<engine::AudioSource>(); }
+
+void SchoolChild::SetFishSoundPlaying(bool playing) {
+    engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    if (playing) {
+        source->Play();
+    } else {
+        source->Stop();
+    }
+}
 
 }  // namespace game
 

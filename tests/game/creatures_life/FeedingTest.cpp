@@ -1,6 +1,7 @@
 // Feeding (the bursts, the gathering, the sharing of food by diet) and stocking (the thrown fish).
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
@@ -10,6 +11,7 @@
 #include "game/creatures/MoveFish.h"
 #include "game/creatures/PutFishToAquarium.h"
 #include "game/creatures/UseFishFood.h"
+#include "game/interaction/AudioManager.h"
 #include "tests/game/creatures_life/CreatureRig.h"
 
 namespace game {
@@ -132,6 +134,13 @@ TEST_F(Feeding, TwoPurchasesShowTwoBurstsThenShareOnceWithTheFirstPurchasesFood)
     EXPECT_EQ(burstTimes.size(), 2u);
 }
 
+TEST_F(Feeding, EachBurstAsksTheSoundManagerForGiveFood) {
+    engine::GameObject::Create("Audio")->AddComponent<AudioManager>();  // knows no sounds
+    engine::LogCapture log;
+    feeder->StartFishFeeding(NutritionType::Omnivore, 5.0f);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Can't find GiveFood clip or audio source missing"));
+}
+
 TEST_F(Feeding, FishGatherBelowTheFeedingPointThenTheSpawnerRestoresItsWandering) {
     std::vector<SchoolChild*> fish = rig.AddFish(0, 3);
     for (SchoolChild* f : fish) f->SetHungerLvl(50.0f);
@@ -232,9 +241,12 @@ TEST_F(Stocking, AFishBoughtForAnEmptyTankEnablesTheSpawnerFallsSplashesAndSwims
     EXPECT_LT(carrier->transform()->position().y, 0.6f);
     EXPECT_EQ(fish->transform()->position(), carrier->transform()->position());
 
+    engine::GameObject::Create("Audio")->AddComponent<AudioManager>();  // knows no sounds
+    engine::LogCapture log;
     const int frameLimit = 120;
     int n = 0;
     while (carrier && n++ < frameLimit) frames.Frames(1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can't find WaterSplash clip"));
     EXPECT_FALSE(carrier);  // splashed and removed itself
     ASSERT_EQ(splashes.size(), 1u);
     ASSERT_TRUE(splashes[0]);
