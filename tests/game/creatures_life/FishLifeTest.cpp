@@ -163,8 +163,7 @@ TEST_F(FishLife, RemovingTheLastFilterStartsEveryFishsCountdownWithTheOxygenReas
 TEST_F(FishLife, SaltingHealthyFreshWaterFishStartsCountdownsThatTheirNextStepCancels) {
     std::vector<SchoolChild*> fish = rig.AddFish(0, 2);
     for (SchoolChild* f : fish) f->SetHungerLvl(100.0f);
-    // What the tank's water check does to a fish of the wrong water.
-    for (SchoolChild* f : fish) f->CatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", 600);
+    rig.tank->PutSaltToAquarium();
     for (SchoolChild* f : fish) {
         EXPECT_TRUE(f->IsDying());
         EXPECT_EQ(f->CatchFish().DieReasonToLocalize, "BadWaterDieReason");

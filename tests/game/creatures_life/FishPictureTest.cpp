@@ -178,10 +178,22 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     EXPECT_EQ(seen, static_cast<int>(onScreen[0].size()));  // every fish is in the picture
     EXPECT_GE(moved, static_cast<int>(onScreen[0].size()) - 1);
 
+    // A dead fish drifts up to the surface on its side.
+    SchoolChild* dead = school->Fish().front();
+    dead->CatchFish().KillFishInAquarium("HungerDieReason");
+    runner.RunFrames(static_cast<int>(5.0f / Frame));
+    const Vector3 deadAt = dead->transform()->position();
+    EXPECT_GT(deadAt.y, tank->GetTopOfWaterYValue() - 0.05f);
+    EXPECT_LE(deadAt.y, tank->GetTopOfWaterYValue());
+    cameraObject->transform()->SetPosition(Vector3(0.0f, BenchTop + 0.3f, -0.62f));
+    cameraObject->transform()->LookAt(deadAt);
+    Runtime::Get().Tick(Frame);
+    EXPECT_TRUE(Screenshot::Capture(std::string(AQ_PICTURE_DIR) + "/fish_dead.png"));
+
     // A close look at one fish of each species.
     std::vector<int> shown;
     for (SchoolChild* f : school->Fish()) {
-        if (std::find(shown.begin(), shown.end(), f->fishID) != shown.end()) continue;
+        if (f == dead || std::find(shown.begin(), shown.end(), f->fishID) != shown.end()) continue;
         // Not one that swims inside a rock that sank onto it.
         const Vector3 at = f->transform()->position();
         bool hidden = false;
