@@ -56,9 +56,9 @@ game::SetCameraToPosition* StockedTank(int fishCount) {
     Place(tank, "filter_sponge", tank->transform()->Find("FilterHolder")->localPosition());
     Place(tank, "heater", tank->transform()->Find("HeaterHolder")->localPosition());
     game::SchoolController* school = tank->GetSchoolController();
-    if (!tank->transform()->Find("FishCeiling")) {
+    if (!tank->topOfWater->Find("FishCeiling")) {
         game::FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        game::FishSwimSettings::AddSurfaceCeiling(tank->transform(), tank->topOfWater->localPosition(), w, d);
+        game::FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
     }
     engine::Runtime::Get().Tick(Frame);
     const int species[3] = {0, 1, 2};  // goldfish, guppy, neon tetra

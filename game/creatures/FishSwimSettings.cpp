@@ -31,11 +31,10 @@ uint32_t FishSwimSettings::AvoidanceMask() {
            ~LayerMask::Bit(FishTemplates::FishLayer) & ~LayerMask::Bit(engine::Layer::UI);
 }
 
-engine::GameObject* FishSwimSettings::AddSurfaceCeiling(engine::Transform* tankRoot, const engine::Vector3& localTop,
-                                                        float width, float depth) {
-    engine::GameObject* ceiling = engine::GameObject::Create("FishCeiling", tankRoot);
+engine::GameObject* FishSwimSettings::AddSurfaceCeiling(engine::Transform* waterSurface, float width, float depth) {
+    engine::GameObject* ceiling = engine::GameObject::Create("FishCeiling", waterSurface);
     ceiling->SetLayer(CeilingLayer);
-    ceiling->transform()->SetLocalPosition(localTop + engine::Vector3(0.0f, CeilingThickness * 0.5f, 0.0f));
+    ceiling->transform()->SetLocalPosition(engine::Vector3(0.0f, CeilingThickness * 0.5f, 0.0f));
     auto* box = ceiling->AddComponent<engine::BoxCollider>(engine::Vector3(width, CeilingThickness, depth));
     box->SetIsTrigger(true);
     return ceiling;

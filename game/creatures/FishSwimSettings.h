@@ -6,6 +6,8 @@
 //
 // Measured headless over ten minutes with ten fish of three species in the medium tank, several
 // seeds, at 60 and 30 frames per second: no fish left the water.
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 
@@ -29,10 +31,10 @@ public:
     // Everything the fish probes see: all layers but the triggers' "Ignore Raycast", the fish
     // themselves and the interface.
     static uint32_t AvoidanceMask();
-    // A thin trigger just above the water surface at `localTop` (local to `tankRoot`), covering the
-    // water; the fish's upward probe turns them down before they break the surface.
-    static engine::GameObject* AddSurfaceCeiling(engine::Transform* tankRoot, const engine::Vector3& localTop, float width,
-                                                 float depth);
+    // A thin trigger named "FishCeiling" just above the water surface, covering the water: the fish's
+    // upward probe turns them down before they break the surface. A child of the water-surface
+    // object, so it follows the water level.
+    static engine::GameObject* AddSurfaceCeiling(engine::Transform* waterSurface, float width, float depth);
 };
 
 }  // namespace game

@@ -115,9 +115,9 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     tank->_currentTemperature = 24.0f;
     SchoolController* school = tank->GetSchoolController();
     const float w = size->innerWidth, d = size->innerDepth;
-    if (!tank->transform()->Find("FishCeiling")) {
+    if (!tank->topOfWater->Find("FishCeiling")) {
         FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        FishSwimSettings::AddSurfaceCeiling(tank->transform(), tank->topOfWater->localPosition(), w, d);
+        FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
     }
     HeadlessRunner runner(Frame);
     runner.RunFrames(1);

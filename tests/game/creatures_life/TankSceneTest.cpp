@@ -80,9 +80,9 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
     SchoolController* school = tank->GetSchoolController();
     // The tank's swim settings as the fish need them (a template built before it adopted them gets
     // them here).
-    if (!tank->transform()->Find("FishCeiling")) {
+    if (!tank->topOfWater->Find("FishCeiling")) {
         FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        FishSwimSettings::AddSurfaceCeiling(tank->transform(), tank->topOfWater->localPosition(), w, d);
+        FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
     }
     engine::HeadlessRunner runner(Frame);
     runner.RunFrames(2);
