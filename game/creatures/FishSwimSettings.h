@@ -4,8 +4,9 @@
 // probes are short and turn hard; the swim box keeps waypoints clear of the glass so that a fish
 // escaping a corner (probing off for three seconds) turns round before it reaches the glass.
 //
-// Measured headless over ten minutes with ten fish of three species in the medium tank, several
-// seeds, at 60 and 30 frames per second: no fish left the water.
+// Measured headless over ten minutes with ten fish of three species, several seeds, at 60 and 30
+// frames per second: in the small, medium and big tanks no fish left the water; in the nano tank, the
+// tightest, a fish now and then squeezed between a rock and the front glass and out.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"

@@ -28,12 +28,13 @@ constexpr engine::Color DeadAlbedo{0.5372549f, 0.11764706f, 0.11764706f, 1.0f};
 
 }  // namespace
 
-PlantManager::PlantManager() : _satisfactionModule({SatisfactionModule::SatisfactionCondition::Temperature}) {}
+PlantManager::PlantManager() : _satisfactionModule({SatisfactionModule::SatisfactionCondition::Temperature}) {
+    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
+}
 
 PlantManager::~PlantManager() = default;
 
 void PlantManager::Awake() {
-    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
     if (plantScriptable) {
         _satisfactionModule.Initialize(SatisfactionModule::ConfigBasedData{
             plantScriptable->MaxSatisfaction(), plantScriptable->MaxLevel(), &plantScriptable->LevelUpData()});

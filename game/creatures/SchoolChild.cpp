@@ -35,17 +35,19 @@ bool OutOfRange(int value, int min, int max) { return value < min || value > max
 
 }  // namespace
 
+// Messages are registered at construction so delayed calls find them whenever the fish is set up.
 SchoolChild::SchoolChild()
     : _satisfactionModule({Condition::Decorations, Condition::Hunger, Condition::Plants, Condition::Temperature,
-                           Condition::FishCount}) {}
+                           Condition::FishCount}) {
+    RegisterMessage("SetRandomWaypoint", [this] { SetRandomWaypoint(); });
+    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
+}
 
 SchoolChild::~SchoolChild() = default;
 
 // ---- set-up ----
 
 void SchoolChild::Awake() {
-    RegisterMessage("SetRandomWaypoint", [this] { SetRandomWaypoint(); });
-    RegisterMessage("PerformItemInspect", [this] { PerformItemInspect(); });
     if (!fishSetup) engine::Log::Error("Fish " + gameObject()->name() + " has no species record");
     if (_wasInitialized) return;
     CreationSteps();
