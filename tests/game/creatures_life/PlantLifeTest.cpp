@@ -57,7 +57,7 @@ protected:
         return plant;
     }
     void Temperature(float t) { rig.tank->_currentTemperature = t; }
-    static engine::Color Spec(PlantManager* p) { return p->CurrentColor(); }
+    static engine::Color Shown(PlantManager* p) { return p->CurrentColor(); }
 
     PlantScriptable species;
     engine::MaterialPtr material;
@@ -76,17 +76,17 @@ TEST_F(PlantLife, TemperatureBackAt69SecondsSavesThePlantWhichFadesBackIn2Second
     EXPECT_NEAR((plant->PlannedDeathDate - badSince).TotalSeconds(), 70.0, 0.05);
     frames.Seconds(68.9f);
     EXPECT_FALSE(plant->IsPlantDead);
-    EXPECT_GT(Spec(plant).r, 0.45f);  // well on its way to red
+    EXPECT_GT(Shown(plant).r, 0.45f);  // well on its way to red
     Temperature(24.0f);
     frames.Frames(1);
     EXPECT_FALSE(plant->HasPlannedDeath());
     frames.Seconds(1.0f);
     EXPECT_FALSE(plant->IsPlantDead);
-    const engine::Color halfway = Spec(plant);
+    const engine::Color halfway = Shown(plant);
     EXPECT_LT(halfway.r, 0.45f);
     EXPECT_GT(halfway.r, 0.25f);
     frames.Seconds(1.1f);
-    const engine::Color back = Spec(plant);
+    const engine::Color back = Shown(plant);
     EXPECT_NEAR(back.r, 0.2f, 1e-3f);
     EXPECT_NEAR(back.g, 0.6f, 1e-3f);
     frames.Seconds(80.0f);
@@ -105,7 +105,7 @@ TEST_F(PlantLife, TemperatureStillWrongAt70SecondsKillsThePlant) {
     EXPECT_EQ(plant->plantDeathReasonKey, "PlantTemperatureDeath");
     EXPECT_EQ(plant->PlantCost(), 0);
     EXPECT_FLOAT_EQ(plant->grabItem->itemCost, 0.0f);
-    const engine::Color dead = Spec(plant);
+    const engine::Color dead = Shown(plant);
     EXPECT_NEAR(dead.r, 0.5372549f, 1e-3f);
     EXPECT_NEAR(dead.g, 0.11764706f, 1e-3f);
     EXPECT_NEAR(dead.a, 0.0f, 1e-3f);
@@ -196,8 +196,8 @@ TEST_F(PlantLife, OnePlantsRedNeverReachesTheOthersOfItsMaterial) {
     PlantManager* dying = Plant();
     PlantManager* healthy = Plant();
     dying->DirectKillPlant();
-    EXPECT_NEAR(Spec(dying).r, 0.5372549f, 1e-4f);
-    EXPECT_NEAR(Spec(healthy).r, 0.2f, 1e-4f);
+    EXPECT_NEAR(Shown(dying).r, 0.5372549f, 1e-4f);
+    EXPECT_NEAR(Shown(healthy).r, 0.2f, 1e-4f);
     EXPECT_NEAR(material->GetColor("_SpecularReflectivity").r, 0.2f, 1e-4f);
     EXPECT_NE(dying->plantRenderer->sharedMaterial(), material);
 }
@@ -213,7 +213,7 @@ TEST_F(PlantLife, RevivalRestoresTheColourAndClearsThePlan) {
     EXPECT_FALSE(plant->IsPlantDead);
     EXPECT_FALSE(plant->HasPlannedDeath());
     EXPECT_TRUE(plant->plantDeathReasonKey.empty());
-    EXPECT_NEAR(Spec(plant).g, 0.6f, 1e-4f);
+    EXPECT_NEAR(Shown(plant).g, 0.6f, 1e-4f);
     frames.Frames(1);  // still too cold: a new death is planned
     EXPECT_TRUE(plant->HasPlannedDeath());
 }
