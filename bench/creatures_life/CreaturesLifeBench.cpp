@@ -122,7 +122,7 @@ void BM_OfflinePlantStep(benchmark::State& state) {
         engine::BuildScope build;
         engine::GameObject* go = engine::GameObject::Create("Plant", tank->transform());
         go->AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "Leaf"));
-        go->AddComponent<game::GrabItem>()->waterType = "F";
+        go->AddComponent<game::GrabItem>()->waterType.assign(1, 'F');  // not = "F": GCC 12 warns falsely (-Wrestrict)
         plant = go->AddComponent<game::PlantManager>();
         plant->plantScriptable = species;
     }
