@@ -27,6 +27,7 @@
 #include "game/creatures/FoodAnimation.h"
 #include "game/creatures/MoveFish.h"
 #include "game/creatures/PutFishToAquarium.h"
+#include "game/creatures/FishSwimSettings.h"
 #include "game/creatures/SchoolController.h"
 #include "game/creatures/UseFishFood.h"
 #include "game/data/AquariumPlaceableItem.h"
@@ -320,15 +321,10 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     auto* school = spawner->AddComponent<SchoolController>();
     FishTemplates::FillSpawner(*school, GameData::Shared());
     school->_childAmount = 0;  // a new tank has no fish; stocking raises it
-    school->_spawnSphereDimensions = Vector3(w - 0.08f, std::max(swimTop - swimBottom, 0.02f), d - 0.06f);
-    // Distances sized for a tank well under a metre across.
-    school->_waypointDistance = 0.04f;
-    school->_avoidance = true;
-    school->_avoidDistance = std::min(0.1f, d * 0.35f);
-    school->_stopDistance = std::min(0.06f, d * 0.2f);
-    // Fish steer around glass, soil and decorations, not each other and not the tank's triggers.
-    school->_avoidanceMask = engine::LayerMask::Everything & ~engine::LayerMask::Bit(engine::Layer::IgnoreRaycast) &
-                             ~engine::LayerMask::Bit(FishTemplates::FishLayer) & ~engine::LayerMask::Bit(engine::Layer::UI);
+    // Swim box, probes and turning sized for tanks well under a metre across, and a ceiling just
+    // above the surface that turns fish down before they break it.
+    FishSwimSettings::Apply(*school, w, d, std::max(swimTop - swimBottom, 0.02f));
+    FishSwimSettings::AddSurfaceCeiling(surface->transform(), w, d);
     school->setCameraToPosition = controller;
     controller->schoolController = school;
 

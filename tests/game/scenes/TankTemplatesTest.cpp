@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/creatures/FishSwimSettings.h"
 #include "game/interaction/AudioManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -85,6 +86,13 @@ TEST_P(TankTemplate, TriggersAreTaggedAndOutOfTheRays) {
     int feedFish = 0, inside = 0;
     for (auto* collider : tank->gameObject()->GetComponentsInChildren<engine::Collider>()) {
         if (!collider->isTrigger()) continue;
+        if (collider->gameObject()->name() == "FishCeiling") {
+            // The one trigger the fish probes see (it turns them down below the surface); taps do not.
+            const uint32_t bit = engine::LayerMask::Bit(collider->gameObject()->layer());
+            EXPECT_NE(game::FishSwimSettings::AvoidanceMask() & bit, 0u);
+            EXPECT_EQ(engine::LayerMask::GetMask({"Default", "AquariumItem", "BaseItem", "AquariumBackground"}) & bit, 0u);
+            continue;
+        }
         EXPECT_EQ(collider->gameObject()->layer(), engine::Layer::IgnoreRaycast) << collider->gameObject()->name();
         feedFish += collider->CompareTag("FeedFish");
         inside += collider->CompareTag("InsideAquarium");
