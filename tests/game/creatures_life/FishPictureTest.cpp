@@ -159,8 +159,12 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
 
     // Six pictures a third of a second apart; between them the fish must have moved on screen.
     std::vector<std::vector<Vector3>> onScreen;
+    // Only the frame before each picture is drawn: software GL on a two-core machine is slow.
     for (int shot = 0; shot < 6; ++shot) {
-        runner.RunFrames(20);
+        camera->SetEnabled(false);
+        runner.RunFrames(19);
+        camera->SetEnabled(true);
+        runner.RunFrames(1);
         ImageData img;
         ASSERT_TRUE(gl->ReadFrame(img));
         const std::string path = std::string(AQ_PICTURE_DIR) + "/fish_swim_" + std::to_string(shot) + ".png";
@@ -181,7 +185,9 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     // A dead fish drifts up to the surface on its side.
     SchoolChild* dead = school->Fish().front();
     dead->CatchFish().KillFishInAquarium("HungerDieReason");
+    camera->SetEnabled(false);
     runner.RunFrames(static_cast<int>(5.0f / Frame));
+    camera->SetEnabled(true);
     const Vector3 deadAt = dead->transform()->position();
     EXPECT_GT(deadAt.y, tank->GetTopOfWaterYValue() - 0.05f);
     EXPECT_LE(deadAt.y, tank->GetTopOfWaterYValue());
