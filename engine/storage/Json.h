@@ -21,6 +21,7 @@
 // (shortest exact text, see FormatFloat); std::string; Vector2 {"x","y"}; Vector3 {"x","y","z"};
 // Quaternion {"x","y","z","w"}; Color {"r","g","b","a"}; nested records; std::vector of any of these.
 #include <concepts>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,16 @@ struct FieldReader {
     }
 };
 
+// {"x":..,"y":..} and the like: a small object of float members in the given order.
+inline void WriteFloatMembers(JsonWriter& w, std::initializer_list<std::pair<const char*, float>> members) {
+    w.BeginObject();
+    for (const auto& [key, value] : members) {
+        w.Key(key);
+        w.Float(value);
+    }
+    w.EndObject();
+}
+
 inline void ReadMember(const JsonValue& j, std::string_view name, float& out) {
     if (const JsonValue* v = j.Find(name)) v->GetFloat(out);
 }
@@ -94,43 +105,13 @@ void Write(JsonWriter& w, const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         w.String(value);
     } else if constexpr (std::is_same_v<T, Vector2>) {
-        w.BeginObject();
-        w.Key("x");
-        w.Float(value.x);
-        w.Key("y");
-        w.Float(value.y);
-        w.EndObject();
+        WriteFloatMembers(w, {{"x", value.x}, {"y", value.y}});
     } else if constexpr (std::is_same_v<T, Vector3>) {
-        w.BeginObject();
-        w.Key("x");
-        w.Float(value.x);
-        w.Key("y");
-        w.Float(value.y);
-        w.Key("z");
-        w.Float(value.z);
-        w.EndObject();
+        WriteFloatMembers(w, {{"x", value.x}, {"y", value.y}, {"z", value.z}});
     } else if constexpr (std::is_same_v<T, Quaternion>) {
-        w.BeginObject();
-        w.Key("x");
-        w.Float(value.x);
-        w.Key("y");
-        w.Float(value.y);
-        w.Key("z");
-        w.Float(value.z);
-        w.Key("w");
-        w.Float(value.w);
-        w.EndObject();
+        WriteFloatMembers(w, {{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}});
     } else if constexpr (std::is_same_v<T, Color>) {
-        w.BeginObject();
-        w.Key("r");
-        w.Float(value.r);
-        w.Key("g");
-        w.Float(value.g);
-        w.Key("b");
-        w.Float(value.b);
-        w.Key("a");
-        w.Float(value.a);
-        w.EndObject();
+        WriteFloatMembers(w, {{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}});
     } else if constexpr (IsVector<T>::value) {
         w.BeginArray();
         for (const auto& e : value) Write(w, static_cast<const typename T::value_type&>(e));
