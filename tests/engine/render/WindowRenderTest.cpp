@@ -21,30 +21,17 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/OffscreenWindow.h"
 
 using namespace engine;
 
 namespace {
 
-class WindowRenderTest : public ::testing::Test {
+class WindowRenderTest : public testsupport::OffscreenWindowTest {
 protected:
     void SetUp() override {
-        // No display on the build machines: SDL's offscreen driver gives the same GL (llvmpipe).
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = 960;
-        o.height = 540;
-        o.hidden = true;
-        window_ = Window::Create(o);
-        ASSERT_NE(window_, nullptr) << "no GL window";
-        auto backend = std::make_unique<GlRenderer>(*window_);
-        ASSERT_TRUE(backend->ok());
-        gl_ = backend.get();
-        Runtime::Get().AddSystem<RenderSystem>(std::move(backend));
-    }
-    void TearDown() override {
-        Runtime::Get().Reset();
-        window_.reset();
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(960, 540));
+        ASSERT_NO_FATAL_FAILURE(PlugRenderer());
     }
 
     ImageData Frame() {
@@ -74,8 +61,6 @@ protected:
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
     }
 
-    std::unique_ptr<Window> window_;
-    GlRenderer* gl_ = nullptr;
 };
 
 TEST_F(WindowRenderTest, LitSceneShowsCrateGlassTintAndParticleBurst) {

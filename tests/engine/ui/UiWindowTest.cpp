@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/OffscreenWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
@@ -19,24 +20,11 @@ using namespace engine;
 
 namespace {
 
-class UiWindowTest : public ::testing::Test {
+class UiWindowTest : public testsupport::OffscreenWindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = 960;
-        o.height = 540;
-        o.hidden = true;
-        window_ = Window::Create(o);
-        ASSERT_NE(window_, nullptr) << "no GL window";
-        auto backend = std::make_unique<GlRenderer>(*window_);
-        ASSERT_TRUE(backend->ok());
-        gl_ = backend.get();
-        Runtime::Get().AddSystem<RenderSystem>(std::move(backend));
-    }
-    void TearDown() override {
-        Runtime::Get().Reset();
-        window_.reset();
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(960, 540));
+        ASSERT_NO_FATAL_FAILURE(PlugRenderer());
     }
     engine::ImageData Frame() {
         Runtime::Get().Tick(1.0f / 60.0f);
@@ -63,8 +51,6 @@ protected:
         return total ? static_cast<float>(changed) / total : 0.0f;
     }
 
-    std::unique_ptr<Window> window_;
-    GlRenderer* gl_ = nullptr;
 };
 
 }  // namespace

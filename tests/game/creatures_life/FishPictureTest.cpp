@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/support/OffscreenWindow.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -83,22 +84,9 @@ void Place(SetCameraToPosition* tank, const char* id, const Vector3& at, float y
     tank->isAquariumEmpty->AddItemInAquarium(grab);
 }
 
-class FishPicture : public ::testing::Test {
+class FishPicture : public testsupport::OffscreenWindowTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        window_ = Window::Create(o);
-        ASSERT_NE(window_, nullptr) << "no GL window";
-    }
-    void TearDown() override {
-        Runtime::Get().Reset();
-        window_.reset();
-    }
-    std::unique_ptr<Window> window_;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindow(1280, 720)); }
 };
 
 TEST_F(FishPicture, FishSwimAmongDecorations) {
@@ -152,10 +140,8 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     Shader::SetGlobalFloat("_CausticsScale", 9.0f);
     Shader::SetGlobalFloat("_WaterLevel", tank->GetTopOfWaterYValue());
 
-    auto backend = std::make_unique<GlRenderer>(*window_);
-    ASSERT_TRUE(backend->ok());
-    GlRenderer* gl = backend.get();
-    Runtime::Get().AddSystem<RenderSystem>(std::move(backend));
+    ASSERT_NO_FATAL_FAILURE(PlugRenderer());
+    GlRenderer* gl = gl_;
 
     // Six pictures a third of a second apart; between them the fish must have moved on screen.
     std::vector<std::vector<Vector3>> onScreen;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/support/OffscreenWindow.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
@@ -95,22 +96,9 @@ game::GrabItem* Install(game::SetCameraToPosition* tank, const char* id, GameObj
     return grab;
 }
 
-class TankPicture : public ::testing::Test {
+class TankPicture : public testsupport::OffscreenWindowTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        window_ = Window::Create(o);
-        ASSERT_NE(window_, nullptr) << "no GL window";
-    }
-    void TearDown() override {
-        Runtime::Get().Reset();
-        window_.reset();
-    }
-    std::unique_ptr<Window> window_;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindow(1280, 720)); }
 };
 
 TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
@@ -163,10 +151,8 @@ TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
     Shader::SetGlobalFloat("_CausticsScale", 9.0f);
     Shader::SetGlobalFloat("_WaterLevel", waterLevel);
 
-    auto backend = std::make_unique<GlRenderer>(*window_);
-    ASSERT_TRUE(backend->ok());
-    GlRenderer* gl = backend.get();
-    Runtime::Get().AddSystem<RenderSystem>(std::move(backend));
+    ASSERT_NO_FATAL_FAILURE(PlugRenderer());
+    GlRenderer* gl = gl_;
     Runtime::Get().Tick(1.0f / 60.0f);
     ImageData img;
     ASSERT_TRUE(gl->ReadFrame(img));
