@@ -1,6 +1,8 @@
 // Shared test main: quiet log echo and a clean engine before and after every case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -12,6 +14,9 @@ class EngineReset : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The shipped content and no sound card, unless the caller chose otherwise.
+    setenv("AQ_CONTENT_DIR", AQ_CONTENT_DIR, 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EngineReset);
