@@ -1,6 +1,10 @@
 # One place for the warning flags of every target of ours.
 function(aq_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 reports impossible overlaps inside std::string at -O3 (a known false -Wrestrict).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(AQ_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
