@@ -41,6 +41,19 @@ const Sound* AudioManager::Find(std::string_view name) const {
     return it == sounds.end() ? nullptr : &*it;
 }
 
+const Sound* AudioManager::FindToPlay(std::string_view name, const engine::AudioSource* source) const {
+    const Sound* s = Find(name);
+    if (!s) {
+        engine::Log::Error(engine::Str("Can't find ", name, " clip"));
+        return nullptr;
+    }
+    if (!source) {
+        engine::Log::Warning(engine::Str("No audio source to play ", name, " on"));
+        return nullptr;
+    }
+    return s;
+}
+
 void AudioManager::PlaySoundOneShotInAudioManager(std::string_view name) {
     const Sound* s = Find(name);
     if (!s || !audioSource) {
@@ -53,30 +66,16 @@ void AudioManager::PlaySoundOneShotInAudioManager(std::string_view name) {
 }
 
 void AudioManager::PlaySoundOneShot(std::string_view name, engine::AudioSource* source) {
-    const Sound* s = Find(name);
-    if (!s) {
-        engine::Log::Error(engine::Str("Can't find ", name, " clip"));
-        return;
-    }
-    if (!source) {
-        engine::Log::Warning(engine::Str("No audio source to play ", name, " on"));
-        return;
-    }
+    const Sound* s = FindToPlay(name, source);
+    if (!s) return;
     source->SetOutputAudioMixerGroup(s->mixerGroup);
     source->SetVolume(s->volume);
     source->PlayOneShot(s->clip);
 }
 
 void AudioManager::PlaySound(std::string_view name) {
-    const Sound* s = Find(name);
-    if (!s) {
-        engine::Log::Error(engine::Str("Can't find ", name, " clip"));
-        return;
-    }
-    if (!audioSource) {
-        engine::Log::Warning(engine::Str("No audio source to play ", name, " on"));
-        return;
-    }
+    const Sound* s = FindToPlay(name, audioSource.get());
+    if (!s) return;
     audioSource->SetClip(s->clip);
     audioSource->SetVolume(s->volume);
     audioSource->SetLoop(s->loop);
@@ -85,15 +84,8 @@ void AudioManager::PlaySound(std::string_view name) {
 }
 
 void AudioManager::PlaySound(std::string_view name, engine::AudioSource* source) {
-    const Sound* s = Find(name);
-    if (!s) {
-        engine::Log::Error(engine::Str("Can't find ", name, " clip"));
-        return;
-    }
-    if (!source) {
-        engine::Log::Warning(engine::Str("No audio source to play ", name, " on"));
-        return;
-    }
+    const Sound* s = FindToPlay(name, source);
+    if (!s) return;
     source->SetClip(s->clip);
     source->SetLoop(s->loop);
     source->SetVolume(s->volume);

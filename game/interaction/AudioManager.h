@@ -43,6 +43,8 @@ public:
     int ActiveFadeCount() const;
 
     const Sound* Find(std::string_view name) const;
+    // The record to play on `source`, or nullptr after logging what is missing.
+    const Sound* FindToPlay(std::string_view name, const engine::AudioSource* source) const;
 
     // A record for every game sound the synthesiser makes, routed to the main mixer's SFX group
     // (music to Music), for scenes to put into `sounds`.
