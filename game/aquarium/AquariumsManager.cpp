@@ -2,23 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Statics.h"
-
 namespace game {
-
-engine::Ref<AquariumsManager> AquariumsManager::aquariumsManager;
-
-namespace {
-engine::StaticReset g_reset([] { AquariumsManager::aquariumsManager = nullptr; });
-}
-
-void AquariumsManager::Awake() {
-    if (aquariumsManager && aquariumsManager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    aquariumsManager = this;
-}
 
 void AquariumsManager::AddAquariumToList(engine::GameObject* newAquarium) { aquariumList.emplace_back(newAquarium); }
 

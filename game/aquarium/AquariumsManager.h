@@ -4,21 +4,20 @@
 // they become the save manager's base tanks and are never saved.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace game {
 
-class AquariumsManager : public engine::Component {
+class AquariumsManager : public engine::SingleInstance<AquariumsManager> {
 public:
     // The first instance; a second one destroys its own object when created.
-    static engine::Ref<AquariumsManager> aquariumsManager;
+    static inline engine::Ref<AquariumsManager>& aquariumsManager = instance_;
 
     // Entries read empty once their tank is destroyed.
     std::vector<engine::Ref<engine::GameObject>> aquariumList;
 
-    void Awake() override;
 
     std::vector<engine::Ref<engine::GameObject>>& GetAquariumList() { return aquariumList; }
     void AddAquariumToList(engine::GameObject* newAquarium);

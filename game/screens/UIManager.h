@@ -1,8 +1,8 @@
 #pragma once
 // The game scene's directory of shared windows: the simple popup, the two level-up panels and the
 // inspector. One per game scene; a second one destroys its own object.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace game {
 
@@ -11,9 +11,9 @@ class PlayerLevelUpPanel;
 class ObjectLevelUpPanel;
 class InspectorGuiManager;
 
-class UIManager : public engine::Component {
+class UIManager : public engine::SingleInstance<UIManager> {
 public:
-    static engine::Ref<UIManager> Instance;
+    static inline engine::Ref<UIManager>& Instance = instance_;
 
     engine::Ref<game::SimplePopup> simplePopup;
     engine::Ref<game::PlayerLevelUpPanel> playerLevelUpPanel;
@@ -24,9 +24,6 @@ public:
     game::PlayerLevelUpPanel* PlayerLevelUpPanel() const { return playerLevelUpPanel.get(); }
     game::ObjectLevelUpPanel* ObjectLevelUpPanel() const { return objectLevelUpPanel.get(); }
     game::InspectorGuiManager* InspectorGuiManager() const { return inspectorGuiManager.get(); }
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Statics.h"
 
 using namespace engine;
 
@@ -18,6 +19,15 @@ bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
 struct Marker : Component {};
 struct Other : Component {};
 struct Pooler : Singleton<Pooler> {};
+struct Manager : SingleInstance<Manager> {
+    static inline Ref<Manager>& manager = instance_;
+    int woke = 0;
+    void Awake() override {
+        if (!ClaimInstance()) return;
+        ++woke;
+    }
+};
+struct Plain : SingleInstance<Plain> {};
 }  // namespace
 
 TEST(Transforms, WorldPoseThroughParentAndSetParentModes) {
@@ -106,6 +116,41 @@ TEST(Objects, SingletonNamesItsObjectAndSurvivesSceneLoad) {
     EXPECT_EQ(Pooler::Instance(), p);
     Runtime::Get().LoadScene("S");
     EXPECT_EQ(Pooler::Instance(), p);
+}
+
+TEST(Objects, SecondSingleInstanceDestroysItsOwnObjectAndTheFirstStays) {
+    GameObject* firstObject = GameObject::Create("first");
+    auto* first = firstObject->AddComponent<Manager>();
+    EXPECT_EQ(Manager::manager.get(), first);
+    EXPECT_EQ(Manager::Current(), first);
+
+    GameObject* secondObject = GameObject::Create("second");
+    secondObject->AddComponent<Marker>();
+    Ref<GameObject> second = secondObject;
+    auto* copy = secondObject->AddComponent<Manager>();
+    EXPECT_EQ(copy->woke, 0);  // its own Awake stopped at the claim
+    EXPECT_EQ(Manager::manager.get(), first);
+    Runtime::Get().Tick(0.1f);  // the copy's object goes at the end of the frame
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Manager::manager.get(), first);
+    EXPECT_EQ(first->woke, 1);
+
+    // A manager without its own Awake follows the same rule; a new copy is the instance once the first is gone.
+    auto* plain = GameObject::Create("p1")->AddComponent<Plain>();
+    Ref<GameObject> plainCopy = GameObject::Create("p2");
+    plainCopy->AddComponent<Plain>();
+    Runtime::Get().Tick(0.1f);
+    EXPECT_FALSE(plainCopy);
+    EXPECT_EQ(Plain::Current(), plain);
+
+    DestroyImmediate(firstObject);
+    EXPECT_EQ(Manager::manager.get(), nullptr);
+    auto* next = GameObject::Create("next")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::manager.get(), next);
+
+    StaticsRegistry::ResetAll();  // between tests
+    EXPECT_EQ(Manager::Current(), nullptr);
+    EXPECT_EQ(Plain::Current(), nullptr);
 }
 
 TEST(Core, LayersAndRandomRanges) {
