@@ -1,9 +1,12 @@
 #pragma once
 // The soil of a tank. The tank template sets the soil body; choosing and tiling soil materials
-// comes with the device work.
+// comes with the device work. The soil can have a second renderer, the collider holder, which
+// shows the same material at its own tiling; when the component starts, renderers left unset are
+// taken from the soil body, so in the shipped tanks both name the soil's own renderer.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -12,9 +15,23 @@ class SetCameraToPosition;
 class PutSoil : public engine::Component {
 public:
     engine::Ref<engine::GameObject> newGround;
+    bool allowUseMaterialTillingMultiplie = false;
+    float XColliderTilling = 1.0f;
+    float YColliderTilling = 1.0f;
     engine::Ref<game::SetCameraToPosition> setCameraToPosition;
     // Soil is being poured; the pause screen keeps its exit button disabled meanwhile.
     inline static bool isPutingSoilNow = false;
+    engine::Ref<engine::MeshRenderer> newGroundRenderer;
+    engine::Ref<engine::MeshRenderer> newGroundColliderHolderRenderer;
+
+    void Start() override { TakeRenderers(); }
+    // Fills the renderer fields left unset from the soil body (loading may come before Start).
+    void TakeRenderers() {
+        engine::MeshRenderer* own = newGround ? newGround->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!newGroundRenderer) newGroundRenderer = own;
+        if (!newGroundColliderHolderRenderer) newGroundColliderHolderRenderer = own;
+    }
+    engine::MeshRenderer* GetNewGroundColliderRenderer() const { return newGroundColliderHolderRenderer.get(); }
 };
 
 }  // namespace game

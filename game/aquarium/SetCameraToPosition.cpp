@@ -149,12 +149,11 @@ void SetCameraToPosition::MakeAquariumBlackwater() {
 
 void SetCameraToPosition::UpdateWaterTemperature(float time, float targetTemperature) {
     const float delta = time * static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * TemperatureChangePerSecond;
-    if (targetTemperature < _currentTemperature) {
-        _currentTemperature = std::max(_currentTemperature - delta, std::max(targetTemperature, MinWaterTemperature));
-    }
-    if (targetTemperature > _currentTemperature) {
-        _currentTemperature = std::clamp(_currentTemperature + delta, MinWaterTemperature, targetTemperature);
-    }
+    // A target below the coldest water acts as the coldest water, so loaded water under 14 moves
+    // toward 14 at the same rate instead of jumping there (and no clamp gets crossed bounds).
+    const float target = std::max(targetTemperature, MinWaterTemperature);
+    if (target < _currentTemperature) _currentTemperature = std::max(_currentTemperature - delta, target);
+    if (target > _currentTemperature) _currentTemperature = std::min(_currentTemperature + delta, target);
 }
 
 float SetCameraToPosition::GetCurrentAquariumTemperature() const { return std::trunc(_currentTemperature); }

@@ -69,23 +69,20 @@ void UseFishFood::PerformFeedingLogic(NutritionType nutritionType, float foodVal
         if (eaters.empty()) return;
 
         const float n = static_cast<float>(eaters.size());
-        const float share = foodValue / n;
-        if (share < cap) {
-            for (SchoolChild* fish : eaters) {
-                fish->AddSomeFood(share);
-                foodValue -= share;
-            }
-            continue;
+        const float x = std::min(foodValue / n, cap);
+        // A pass that gives every eater the whole cap repeats unchanged (same eaters, same cap, each
+        // again x) as long as the food covers another such pass and no eater falls below the cap:
+        // those identical passes are given at once, which is the same sharing pass by pass without
+        // looping a great many times for a tiny cap. Any other pass is given alone.
+        float passes = 1.0f;
+        if (x >= cap) {
+            passes = std::floor(foodValue / (n * cap));
+            for (SchoolChild* fish : eaters) passes = std::min(passes, std::floor(fish->GetMissingFood() / cap));
+            passes = std::max(passes, 1.0f);
         }
-        // Every eater takes exactly `cap` this pass. With a tiny cap that repeats for a great many
-        // passes, so take them together: as many as the food allows and until some eater is full.
-        float passes = std::floor(foodValue / (n * cap));
-        for (SchoolChild* fish : eaters) passes = std::min(passes, std::ceil(fish->GetMissingFood() / cap));
-        passes = std::max(passes, 1.0f);
-        const float x = cap * passes;
         for (SchoolChild* fish : eaters) {
-            fish->AddSomeFood(x);
-            foodValue -= x;
+            fish->AddSomeFood(x * passes);
+            foodValue -= x * passes;
         }
     }
 }

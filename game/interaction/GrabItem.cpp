@@ -1,3 +1,4 @@
+#include "game/aquarium/ItemLayers.h"
 #include "game/interaction/GrabItem.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ constexpr float GroundHeightDivisor = 1.75f;
 }  // namespace
 
 void GrabItem::Awake() {
-    _aquariumFloorMask = engine::LayerMask::GetMask({"AquariumItem", "AquariumBackground"});
+    _aquariumFloorMask = ItemLayers::PlacedObjectMask() | engine::LayerMask::GetMask({"AquariumBackground"});
     engine::Transform* parent = transform()->parent();
     itemHolder = parent ? parent->gameObject() : nullptr;
     if (objectAssetItem && !loadedFromSave) itemCost = objectAssetItem->itemCost;

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/aquarium/ItemLayers.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void PlayerExactLook::Start() { BuildMasks(); }
 void PlayerExactLook::BuildMasks() {
     uiLayer = engine::LayerMask::NameToLayer("UI");
     layerMask = engine::LayerMask::GetMask({"Default"});
-    layerAquariumItemMask = engine::LayerMask::GetMask({"AquariumItem"});
+    layerAquariumItemMask = ItemLayers::PlacedObjectMask();
     layerItemStart = engine::LayerMask::GetMask({"BaseItem"});
     layerBackground = engine::LayerMask::GetMask({"Water"});
     layerNewBackground = engine::LayerMask::GetMask({"AquariumBackground"});

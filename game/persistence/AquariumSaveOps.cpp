@@ -19,6 +19,7 @@
 #include "game/aquarium/AquariumEditorManager.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/aquarium/WaterManager.h"
@@ -44,10 +45,6 @@ using engine::Str;
 
 namespace {
 
-// The layer of a restored placed object, plant, wall-mounted or not: the one placement gives a
-// placed object, so a restored object is tapped, inspected, sold and stood on exactly like one
-// placed this session (the tap rays and the settling ray look for that layer).
-constexpr int RestoredItemLayer = engine::Layer::AquariumItem;
 constexpr float LoadedItemDrag = 14.0f;
 
 template <class T>
@@ -224,10 +221,25 @@ void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
     }
     // Own copies on the renderers: the tiling is per tank and must not change the shared soil asset,
     // whose own texture scale is the multiplier below.
-    if (engine::MeshRenderer* r = SoilRenderer(ground)) {
-        r->SetSharedMaterial(material);
-        r->material()->SetMainTextureScale(engine::Vector2(d.groundXTilling, d.groundYTilling));
+    engine::MeshRenderer* soilRenderer = SoilRenderer(ground);
+    if (soilRenderer) {
+        soilRenderer->SetSharedMaterial(material);
+        soilRenderer->material()->SetMainTextureScale(engine::Vector2(d.groundXTilling, d.groundYTilling));
     }
+    // The collider holder shows the same material at its own tiling. When it is the soil's own
+    // renderer, the tiling just restored is what the player saw and stays.
+    PutSoil* soil = tank.putSoil.get();
+    if (!soil) return;
+    soil->TakeRenderers();
+    engine::MeshRenderer* holder = soil->GetNewGroundColliderRenderer();
+    if (!holder || holder == soilRenderer) return;
+    engine::Vector2 scale(soil->XColliderTilling, soil->YColliderTilling);
+    if (soil->allowUseMaterialTillingMultiplie) {
+        const engine::Vector2 own = material->mainTextureScale();
+        scale = engine::Vector2(scale.x * own.x, scale.y * own.y);
+    }
+    holder->SetSharedMaterial(material);
+    holder->material()->SetMainTextureScale(scale);
 }
 
 void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine::DateTime saveTime) {
@@ -307,7 +319,8 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
             }
         }
 
-        grab->gameObject()->SetLayer(RestoredItemLayer);
+        grab->gameObject()->SetLayer(grab->isPlantObject || grab->isPlaceableOnWall ? ItemLayers::RestoredPlantOrWallObject
+                                                                                    : ItemLayers::RestoredObject);
 
         if (staticListFits && d.decorationStaticList[i]) {
             grab->SetIsItemStatic(true);

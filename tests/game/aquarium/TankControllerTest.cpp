@@ -56,7 +56,12 @@ TEST(TankTemperature, MovesTowardTheTargetWithoutOvershootAndNeverBelow14) {
         {20, 25, 100, 25},  // never past the target
         {18, 10, 100, 14},  // a target under 14 acts as 14
         {14, 10, 1, 14},
-        {10, 14, 0.5f, 14}, // a loaded value under 14 is lifted to 14 by any step toward 14
+        // Loaded water under 14 moves toward 14 at the same rate, whatever the target under 14.
+        {10, 14, 0.5f, 10.5f},
+        {5, 10, 1, 6},
+        {5, 10, 100, 14},
+        {5, -3, 2, 7},
+        {13.5f, 20, 1, 14.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " -> " << c.target << " for " << c.time);

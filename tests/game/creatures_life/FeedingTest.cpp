@@ -70,6 +70,58 @@ TEST_F(Feeding, FoodIsSharedInPassesUnderTheSmallestMissingAmount) {
     EXPECT_FLOAT_EQ(c->FishHungerLvl, 72.5f);
 }
 
+// Missing amounts that are not whole multiples of the pass size: each fish gets exactly what
+// sharing pass by pass gives (every pass: the eaters still missing food, the cap the smallest
+// missing amount ever seen, each min(food / eaters, cap)), and no food is lost while fish miss some.
+TEST_F(Feeding, SharingMatchesPassByPassForUnevenMissingAmounts) {
+    struct Case {
+        std::vector<float> hunger;
+        float food;
+    };
+    const Case cases[] = {
+        {{93, 88, 70}, 40},        // missing 7, 12, 30: the cap drops from 7 to 5 on the way
+        {{97, 92, 91.5f, 50}, 25}, // missing 3, 8, 8.5, 50
+        {{93, 93, 0}, 30},         // two equal smallest amounts
+        {{99.5f, 60, 10}, 200},    // more food than every fish misses: all full, the rest lost
+        {{81, 77, 64, 33}, 9.9f},  // too little food for even one full pass
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.hunger.size() << " fish, " << c.food << " food");
+        engine::Runtime::Get().Reset();
+        SetUp();
+        std::vector<SchoolChild*> fish;
+        std::vector<double> missing;
+        for (float h : c.hunger) {
+            fish.push_back(Fish(1, h));
+            missing.push_back(fish.back()->GetMissingFood());
+        }
+        std::vector<double> expected(missing.size(), 0.0);
+        double food = c.food, cap = 1e30;
+        while (food > 1e-9) {
+            std::vector<size_t> eaters;
+            for (size_t i = 0; i < missing.size(); ++i)
+                if (missing[i] - expected[i] > 1e-9) eaters.push_back(i);
+            if (eaters.empty()) break;
+            for (size_t i : eaters) cap = std::min(cap, missing[i] - expected[i]);
+            const double x = std::min(food / static_cast<double>(eaters.size()), cap);
+            for (size_t i : eaters) {
+                expected[i] += x;
+                food -= x;
+            }
+        }
+        feeder->PerformFeedingLogic(NutritionType::Carnivore, c.food);
+        double given = 0.0;
+        for (size_t i = 0; i < fish.size(); ++i) {
+            const double gained = fish[i]->FishHungerLvl - c.hunger[i];
+            EXPECT_NEAR(gained, expected[i], 1e-3) << "fish " << i;
+            given += gained;
+        }
+        double totalMissing = 0.0;
+        for (double m : missing) totalMissing += m;
+        EXPECT_NEAR(given, std::min<double>(c.food, totalMissing), 1e-3) << "no food lost while fish miss some";
+    }
+}
+
 TEST_F(Feeding, EachDietTakesOnlyTheFoodItAccepts) {
     struct Case {
         NutritionType food;

@@ -20,7 +20,9 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/NewAquariumsManager.h"
+#include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
@@ -218,8 +220,12 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     ASSERT_EQ(contents.decorationsList.size(), 5u);
     auto* filter = contents.decorationsList[IndexOf(contents, "filter_sponge")]->GetComponent<GrabItem>();
     EXPECT_TRUE(filter->isItemDirty);
-    for (const auto& placed : contents.decorationsList)
-        EXPECT_EQ(placed->layer(), engine::LayerMask::NameToLayer("AquariumItem")) << "tappable like a placed object";
+    for (const auto& placed : contents.decorationsList) {
+        const GrabItem* grab = placed->GetComponent<GrabItem>();
+        EXPECT_EQ(placed->layer(), grab->isPlantObject || grab->isPlaceableOnWall ? 21 : 18) << placed->name();
+        EXPECT_NE(game::ItemLayers::PlacedObjectMask() & engine::LayerMask::Bit(placed->layer()), 0u)
+            << "tappable like a placed object";
+    }
     EXPECT_EQ(filter->GetComponent<engine::MeshRenderer>()->sharedMaterial(), persist_kit::DirtyFilterMaterial());
     auto* heater = contents.decorationsList[IndexOf(contents, "heater")]->GetComponent<HeaterManager>();
     EXPECT_EQ(heater->currentHeaterTemperature, 26);
@@ -305,6 +311,47 @@ TEST(SaveGuard, ZeroTankDocumentEndsTheLoadingAtOnce) {
     EXPECT_EQ(LoadingProgress::EndCount(), 1);
     EXPECT_EQ(LoadingProgress::LastReported(), 1.0f);
     EXPECT_TRUE(room.roster->GetAquariumList().empty());
+}
+
+// The soil's collider holder gets the restored material at its own tiling, multiplied by the
+// material's own texture scale when the tank allows it; the soil body keeps the saved tiling.
+TEST(SaveLoad, SoilColliderHolderGetsTheSoilMaterialAtItsOwnTiling) {
+    struct Case {
+        bool multiply;
+        engine::Vector2 expected;
+    };
+    const engine::MaterialPtr& gravel = persist_kit::SoilMaterials()[1];
+    const engine::Vector2 ownScale = gravel->mainTextureScale();
+    gravel->SetMainTextureScale(engine::Vector2(2.0f, 2.0f));
+    for (const Case& c : {Case{false, {3.0f, 1.0f}}, Case{true, {6.0f, 2.0f}}}) {
+        SCOPED_TRACE(c.multiply ? "with the multiplier" : "without the multiplier");
+        engine::Runtime::Get().Reset();
+        engine::Clock::SetFixed(SaveMoment());
+        persist_kit::Room room = persist_kit::BuildRoom();
+        SetCameraToPosition* tank = persist_kit::AddTank(room, 0);
+        engine::GameObject* holder = engine::GameObject::Create("Soil collider holder", tank->transform());
+        auto* holderRenderer = holder->AddComponent<engine::MeshRenderer>(persist_kit::SoilMaterials()[0]);
+        PutSoil& soil = *tank->putSoil;
+        soil.newGroundColliderHolderRenderer = holderRenderer;
+        soil.XColliderTilling = 3.0f;
+        soil.YColliderTilling = 1.0f;
+        soil.allowUseMaterialTillingMultiplie = c.multiply;
+
+        AquariumData d;
+        d.isEnabled = true;
+        d.aquariumWaterType = "F";
+        d.numberOfGroundMaterial = 1;
+        d.groundXTilling = 4.0f;
+        d.groundYTilling = 5.0f;
+        tank->LoadAquarium(d, SaveMoment());
+
+        EXPECT_EQ(holderRenderer->sharedMaterial()->mainTexture(), gravel->mainTexture());
+        EXPECT_EQ(holderRenderer->sharedMaterial()->mainTextureScale(), c.expected);
+        auto* ground = tank->newGround->GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(ground->sharedMaterial()->mainTexture(), gravel->mainTexture());
+        EXPECT_EQ(ground->sharedMaterial()->mainTextureScale(), engine::Vector2(4.0f, 5.0f));
+    }
+    gravel->SetMainTextureScale(ownScale);
 }
 
 TEST(SaveLoad, ThreeRecordsGiveThreeTanksAtTheirPlacesAndTheLastIsCurrent) {
