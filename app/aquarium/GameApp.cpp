@@ -1,8 +1,6 @@
 #include "app/aquarium/GameApp.h"
 
 #include <SDL.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/aquarium/PlatformServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -31,58 +30,6 @@
 #include "game/scenes/GlobalScene.h"
 
 namespace app {
-
-namespace {
-
-// A language name as the game knows them, from a locale such as "pl_PL.UTF-8".
-std::string LanguageFromLocale(const std::string& locale) {
-    const std::string code = locale.substr(0, 2);
-    struct Entry {
-        const char* code;
-        const char* name;
-    };
-    static const Entry table[] = {{"pl", "Polish"}, {"en", "English"}, {"de", "German"},  {"fr", "French"},
-                                  {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"},
-                                  {"uk", "Ukrainian"}, {"cs", "Czech"}, {"nl", "Dutch"}};
-    for (const Entry& e : table)
-        if (code == e.code) return e.name;
-    return "Unknown";
-}
-
-// Opens a web address with xdg-open, never through a shell. The child is detached by a second fork so
-// no zombie is left behind.
-void OpenWithXdgOpen(const std::string& url) {
-    const pid_t child = fork();
-    if (child < 0) {
-        engine::Log::Warning("Could not start the browser: fork failed");
-        return;
-    }
-    if (child == 0) {
-        if (fork() == 0) {
-            char program[] = "xdg-open";
-            std::string address = url;
-            char* argv[] = {program, address.data(), nullptr};
-            execvp(program, argv);
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-}
-
-}  // namespace
-
-void InstallPlatformServices() {
-    engine::Application::SetOpenUrlHandler(OpenWithXdgOpen);
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX") {
-            engine::Application::SetSystemLanguage(LanguageFromLocale(v));
-            return;
-        }
-    }
-    engine::Application::SetSystemLanguage("English");
-}
 
 GameApp::GameApp() = default;
 

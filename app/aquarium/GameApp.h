@@ -45,8 +45,4 @@ private:
     bool paused_ = false;
 };
 
-// Installs the browser opener (xdg-open, started without a shell) and the system language from the
-// locale environment.
-void InstallPlatformServices();
-
 }  // namespace app

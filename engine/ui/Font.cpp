@@ -41,10 +41,10 @@ std::vector<char32_t> BuildCharacterSet() {
     for (char32_t c = 0xA0; c <= 0xFF; ++c) set.push_back(c);
     for (char32_t c = 0x100; c <= 0x17F; ++c) set.push_back(c);
     // Dashes, quotes (Polish opens with U+201E), bullets, ellipsis, per mille, currency, arrows,
-    // check and cross marks, and the replacement character.
+    // small triangles (lists and arrows), stars, check and cross marks, and the replacement character.
     for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2020, 0x2022, 0x2026,
                        0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0x2212, 0x221E,
-                       0x2605, 0x2713, 0x2715, 0xFFFD})
+                       0x25B8, 0x25BE, 0x25C2, 0x2605, 0x2606, 0x2713, 0x2715, 0xFFFD})
         set.push_back(c);
     return set;
 }

@@ -12,6 +12,9 @@ namespace engine {
 
 class Button;
 class Canvas;
+class Dropdown;
+class Slider;
+class Toggle;
 class GameObject;
 class Image;
 class RectTransform;
@@ -38,6 +41,12 @@ public:
     // A rounded button with a centred label child named "Label"; sizes below the touch target are raised.
     static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 const Vector2& size = {320.0f, 96.0f});
+    // A pill switch (track and round knob), off.
+    static Toggle* CreateToggle(const std::string& name, Transform* parent, const Vector2& size = {132.0f, 68.0f});
+    // A rounded track with a coloured fill and a round handle, 0..1.
+    static Slider* CreateSlider(const std::string& name, Transform* parent, const Vector2& size = {560.0f, 56.0f});
+    // A rounded control showing the chosen option with a small arrow; opens its list on a click.
+    static Dropdown* CreateDropdown(const std::string& name, Transform* parent, const Vector2& size = {420.0f, 88.0f});
 };
 
 }  // namespace engine

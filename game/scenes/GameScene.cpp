@@ -31,7 +31,7 @@
 #include "game/interaction/PlayerMove.h"
 #include "game/interaction/VirtualCameraLayerMask.h"
 #include "game/interaction/VirtualCamerasManager.h"
-#include "game/localization/LocalizedTexts.h"
+#include "game/localization/UpdateLanguageText.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/GrabItemSaveList.h"
 #include "game/scenes/GameSceneRoom.h"
@@ -152,10 +152,11 @@ void BuildManagers(engine::Camera* camera) {
     GameObject::Create("Caustics")->AddComponent<CausticsLight>();
 }
 
-// A rounded button with a centred label, in the interface's colours.
-engine::Button* MenuButton(const char* name, engine::Transform* parent, const std::string& label, float y,
+// A rounded button with a centred term label, in the interface's colours.
+engine::Button* MenuButton(const char* name, engine::Transform* parent, const char* termKey, float y,
                            const engine::Color& color) {
-    engine::Button* button = UiFactory::CreateButton(name, parent, label, {520.0f, 112.0f});
+    engine::Button* button = UiFactory::CreateButton(name, parent, "", {520.0f, 112.0f});
+    LocalizeLabel(button->transform()->Find("Label")->GetComponent<engine::Text>(), termKey);
     button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, y});
     if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(color);
     return button;
@@ -175,16 +176,17 @@ void BuildPauseScreen() {
                                                   engine::ProceduralSprites::RoundedRect(32));
     panel->SetType(engine::Image::Type::Sliced);
     panel->rectTransform()->SetSizeDelta({720.0f, 600.0f});
-    engine::Text* title = UiFactory::CreateText("Title", panel->transform(), LocalizedTexts::Get("TextPaused"), 76.0f);
+    engine::Text* title = UiFactory::CreateText("Title", panel->transform(), "", 76.0f);
+    LocalizeLabel(title, "TextPaused");
     title->SetFontStyle(engine::FontStyle::Bold);
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     title->SetRaycastTarget(false);
     title->rectTransform()->SetSizeDelta({640.0f, 120.0f});
     title->rectTransform()->SetAnchoredPosition({0.0f, 180.0f});
 
-    engine::Button* resume = MenuButton("ResumeButton", panel->transform(), LocalizedTexts::Get("TextResume"), 10.0f,
+    engine::Button* resume = MenuButton("ResumeButton", panel->transform(), "TextResume", 10.0f,
                                         UiFactory::ButtonColor());
-    engine::Button* quit = MenuButton("SaveAndQuitButton", panel->transform(), LocalizedTexts::Get("TextSaveAndQuit"),
+    engine::Button* quit = MenuButton("SaveAndQuitButton", panel->transform(), "TextSaveAndQuit",
                                       -150.0f, {0.80f, 0.46f, 0.32f, 1});
     auto* exit = quit->gameObject()->AddComponent<PauseMenuButton>();
     exit->menuButton = quit;
