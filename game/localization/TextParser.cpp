@@ -182,34 +182,29 @@ float TextParser::GetFloat() const {
     return negative ? -value : value;
 }
 
+void TextParser::ReadFloats(float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) Next();
+        out[i] = GetFloat();
+    }
+}
+
 engine::Vector2 TextParser::GetVector2() {
-    engine::Vector2 v;
-    v.x = GetFloat();
-    Next();
-    v.y = GetFloat();
-    return v;
+    float v[2];
+    ReadFloats(v, 2);
+    return {v[0], v[1]};
 }
 
 engine::Vector3 TextParser::GetVector3() {
-    engine::Vector3 v;
-    v.x = GetFloat();
-    Next();
-    v.y = GetFloat();
-    Next();
-    v.z = GetFloat();
-    return v;
+    float v[3];
+    ReadFloats(v, 3);
+    return {v[0], v[1], v[2]};
 }
 
 engine::Vector4 TextParser::GetVector4() {
-    engine::Vector4 v;
-    v.x = GetFloat();
-    Next();
-    v.y = GetFloat();
-    Next();
-    v.z = GetFloat();
-    Next();
-    v.w = GetFloat();
-    return v;
+    float v[4];
+    ReadFloats(v, 4);
+    return {v[0], v[1], v[2], v[3]};
 }
 
 engine::Color TextParser::GetColorRGB() {

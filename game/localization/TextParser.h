@@ -52,6 +52,8 @@ public:
 private:
     bool LoadFile(const std::string& path, int maxLines);
     bool Analyse();
+    // Reads `count` consecutive tokens as numbers, ending on the last one.
+    void ReadFloats(float* out, int count);
     const std::string* Current() const;
 
     std::string m_Buffer;
