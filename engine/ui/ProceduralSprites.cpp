@@ -132,6 +132,27 @@ SpritePtr ProceduralSprites::RoundedOutline(int radius, int thickness) {
     return slot;
 }
 
+SpritePtr ProceduralSprites::SoftShadow(int radius, int blur) {
+    radius = std::clamp(radius, 1, 128);
+    blur = std::clamp(blur, 1, 128);
+    // Cached beside the rounded shapes under a negative key, which they never use.
+    auto& slot = RoundedCache()[{-radius, blur}];
+    if (slot) return slot;
+    const int size = (radius + blur) * 2 + 4;
+    const float c = size * 0.5f;
+    const float he = c - 2.0f - static_cast<float>(blur);
+    auto tex = Paint(size, size, [&](float x, float y) {
+        const float d = RoundedBoxDistance(x, y, c, c, he, he, static_cast<float>(radius));
+        // Smoothstep falloff from the shape's edge out to `blur` pixels away.
+        const float t = std::clamp(1.0f - d / static_cast<float>(blur), 0.0f, 1.0f);
+        return Color(0, 0, 0, d <= 0 ? 1.0f : t * t * (3.0f - 2.0f * t));
+    }, false);
+    tex->SetName("SoftShadow");
+    const float b = static_cast<float>(radius + blur + 2);
+    slot = Sprite::Create(tex, Vector4(b, b, b, b), "SoftShadow");
+    return slot;
+}
+
 SpritePtr ProceduralSprites::Circle() {
     auto& slot = CircleSlot();
     if (slot) return slot;

@@ -13,6 +13,9 @@ public:
     static SpritePtr RoundedRect(int radius = 24);
     // A rounded outline of the same shape, `thickness` pixels wide (frames and highlights).
     static SpritePtr RoundedOutline(int radius = 24, int thickness = 4);
+    // A black rounded rectangle whose edge fades out over `blur` pixels: 9-sliced, drawn a little
+    // larger than a panel and behind it as its soft drop shadow.
+    static SpritePtr SoftShadow(int radius = 24, int blur = 24);
     // White anti-aliased disc (dots, round buttons).
     static SpritePtr Circle();
     // 128x128 icons: a gold coin and a cut blue gem.

@@ -36,6 +36,8 @@
 #include "game/persistence/GrabItemSaveList.h"
 #include "game/scenes/GameSceneRoom.h"
 #include "game/scenes/ItemModels.h"
+#include "game/scenes/PopupBuilder.h"
+#include "game/screens/SimplePopup.h"
 #include "game/scenes/SoilLooks.h"
 #include "game/scenes/TankTemplates.h"
 #include "game/screens/LoadingOverlay.h"
@@ -148,7 +150,8 @@ void BuildManagers(engine::Camera* camera) {
         player->musicVolumeList.push_back(0.45f);
     }
 
-    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->simplePopup = PopupBuilder::BuildSimplePopup();
     GameObject::Create("Caustics")->AddComponent<CausticsLight>();
 }
 

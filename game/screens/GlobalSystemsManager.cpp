@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -26,7 +27,10 @@ void GlobalSystemsManager::Awake() {
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::SetTargetFrameRate(CurrentFrameValue());
+    AnalyticsManager().Initialize();
 }
+
+game::AnalyticsManager& GlobalSystemsManager::AnalyticsManager() { return game::AnalyticsManager::Shared(); }
 
 void GlobalSystemsManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

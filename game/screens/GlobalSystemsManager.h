@@ -1,11 +1,13 @@
 #pragma once
 // The long-lived holder of the app-wide services. The first one survives scene loads and applies the
 // frame-rate cap the player chose ("CurrentFPSValue"); a second one destroys its own object.
+// Analytics is initialised when the first one is created (until the consent screen decides it).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
+class AnalyticsManager;
 class RateAppManager;
 
 class GlobalSystemsManager : public engine::Component {
@@ -16,6 +18,8 @@ public:
     engine::Ref<game::RateAppManager> rateAppManager;
 
     game::RateAppManager* RateAppManager() const { return rateAppManager.get(); }
+    // The progress-event log (one per process; off until initialised).
+    static game::AnalyticsManager& AnalyticsManager();
     // The stored frame-rate cap, 30 when the player never chose one.
     static int CurrentFrameValue();
 
