@@ -26,6 +26,18 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h);
 }
 
+// "x,y,z" with three finite numbers.
+bool ParsePoint(const std::string& text, float (&out)[3]) {
+    size_t start = 0;
+    for (int k = 0; k < 3; ++k) {
+        const size_t comma = k < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) return false;
+        if (!ParseFloat(text.substr(start, comma - start), out[k])) return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -44,6 +56,8 @@ const char* AppUsage() {
            "  --screenshot FILE.png  write the last rendered frame\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --content DIR          read the game content from DIR\n"
+           "  --view X,Y,Z:X,Y,Z     hold the camera at the first point looking at the second (metres)\n"
+           "  --view-fish SPECIES    hold the camera close beside the first fish of SPECIES (e.g. Guppy)\n"
            "  --help                 this text\n";
 }
 
@@ -96,6 +110,19 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                 error = "--window needs a size like 1280x720 (160x120 to 8192x8192), not '" + v + "'";
                 return false;
             }
+        } else if (a == "--view") {
+            if (!value(v)) return false;
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || !ParsePoint(v.substr(0, colon), out.viewFrom) ||
+                !ParsePoint(v.substr(colon + 1), out.viewAt)) {
+                error = "--view needs two points like 0,1.2,-1:0,1,0, not '" + v + "'";
+                return false;
+            }
+            out.hasView = true;
+        } else if (a == "--view-fish") {
+            if (!value(v)) return false;
+            out.viewFish = v;
+            out.hasView = true;
         } else {
             error = "unknown flag " + a;
             return false;

@@ -14,6 +14,12 @@ struct AppOptions {
     std::string screenshot;    // PNG of the last frame
     int width = 1280;
     int height = 720;
+    // A fixed view for pictures of the game: the main camera at `viewFrom` looking at `viewAt`
+    // (world metres), or beside the first fish of species `viewFish`. Off when hasView is false.
+    bool hasView = false;
+    float viewFrom[3] = {0, 0, 0};
+    float viewAt[3] = {0, 0, 0};
+    std::string viewFish;
     bool help = false;
 };
 

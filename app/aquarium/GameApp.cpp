@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/aquarium/PictureView.h"
 #include "app/aquarium/PlatformServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/null/NullAudioBackend.h"
@@ -83,6 +84,13 @@ bool GameApp::Start(const AppOptions& options) {
             }
         });
         rt.AddSystem<engine::InputSystem>(std::move(input));
+    }
+
+    if (!options.viewFish.empty()) {
+        rt.AddSystem<PictureView>(options.viewFish);
+    } else if (options.hasView) {
+        rt.AddSystem<PictureView>(engine::Vector3(options.viewFrom[0], options.viewFrom[1], options.viewFrom[2]),
+                                  engine::Vector3(options.viewAt[0], options.viewAt[1], options.viewAt[2]));
     }
 
     game::GlobalScene::Register();

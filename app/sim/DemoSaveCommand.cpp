@@ -1,3 +1,4 @@
+#include <charconv>
 #include <iostream>
 
 #include "app/sim/DemoTank.h"
@@ -11,14 +12,46 @@
 
 namespace sim {
 
+namespace {
+
+// "fish_discus:2,fish_goldfish:3": fish item ids with counts of 1 to 50.
+bool ParseStock(const std::string& text, DemoStock& out) {
+    out.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string entry = text.substr(start, comma - start);
+        const size_t colon = entry.find(':');
+        if (colon == std::string::npos || colon == 0) return false;
+        int count = 0;
+        const char* first = entry.data() + colon + 1;
+        const char* last = entry.data() + entry.size();
+        auto [end, ec] = std::from_chars(first, last, count);
+        if (ec != std::errc() || end != last || count < 1 || count > 50) return false;
+        out.emplace_back(entry.substr(0, colon), count);
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
+}  // namespace
+
 int DemoSaveCommand(std::span<const std::string> args) {
     std::vector<std::string> rest(args.begin(), args.end());
     std::string content, dataDir;
     bool force = false;
+    DemoStock stock = DefaultDemoStock();
     if (!TakeContentDir(rest, content) || !TakeDataDir(rest, dataDir)) return 2;
-    for (const std::string& a : rest) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const std::string& a = rest[i];
         if (a == "--force") {
             force = true;
+        } else if (a == "--fish") {
+            if (i + 1 >= rest.size() || !ParseStock(rest[i + 1], stock)) {
+                std::cerr << "demo-save: --fish needs fish item ids with counts, like fish_discus:2,fish_guppy:4\n";
+                return 2;
+            }
+            ++i;
         } else {
             std::cerr << "demo-save: unexpected argument " << a << "\nusage: aquarium-sim " << DemoSaveUsage << "\n";
             return 2;
@@ -42,7 +75,7 @@ int DemoSaveCommand(std::span<const std::string> args) {
         std::cerr << "demo-save: the game scene did not start\n";
         return 1;
     }
-    if (!BuildDemoTank(session, error) || !session.Save(error)) {
+    if (!BuildDemoTank(session, error, stock) || !session.Save(error)) {
         std::cerr << "demo-save: " << error << "\n";
         return 1;
     }

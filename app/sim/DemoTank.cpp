@@ -70,7 +70,12 @@ bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine:
 
 }  // namespace
 
-game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error) {
+const DemoStock& DefaultDemoStock() {
+    static const DemoStock stock = {{"fish_guppy", 4}, {"fish_neon_tetra", 6}, {"fish_lambchop_rasbora", 6}};
+    return stock;
+}
+
+game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error, const DemoStock& stock) {
     auto* factory = engine::FindObjectOfType<game::NewAquariumsManager>();
     if (!factory) {
         error = "the game scene has no tank factory";
@@ -117,17 +122,13 @@ game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error
 
     game::SchoolController* school = tank->GetSchoolController();
     game::GameData& data = game::GameData::Shared();
-    struct Stock {
-        const char* id;
-        int count;
-    };
-    for (const Stock s : {Stock{"fish_guppy", 4}, Stock{"fish_neon_tetra", 6}, Stock{"fish_lambchop_rasbora", 6}}) {
-        const game::FishScriptable* species = data.FindFishByItem(data.FindItem(s.id));
+    for (const auto& [id, count] : stock) {
+        const game::FishScriptable* species = data.FindFishByItem(data.FindItem(id));
         if (!species) {
-            error = std::string("the content has no species for ") + s.id;
+            error = "the content has no species for " + id;
             return nullptr;
         }
-        for (int i = 0; i < s.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             school->addFishID = species->idNumber;
             school->_childAmount = school->FishCount() + 1;
             session.RunFrames(1);

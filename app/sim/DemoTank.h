@@ -3,6 +3,8 @@
 // tank on the bench with a filter, a heater at 24 °C, a thermometer, four plants, rocks, a root and a
 // shell, and three species of fish (guppies, neon tetras, lambchop rasboras) in numbers they like.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 class SetCameraToPosition;
@@ -12,8 +14,15 @@ namespace sim {
 
 class SimSession;
 
+// Fish item ids and how many of each.
+using DemoStock = std::vector<std::pair<std::string, int>>;
+
+// The three species the demo tank is stocked with unless asked otherwise.
+const DemoStock& DefaultDemoStock();
+
 // Builds it on the bench of the running game scene and lets it settle. nullptr with a reason when the
-// scene cannot make it (no factory, a missing template).
-game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error);
+// scene cannot make it (no factory, a missing template, a fish item the content does not have).
+game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error,
+                                         const DemoStock& stock = DefaultDemoStock());
 
 }  // namespace sim

@@ -24,6 +24,19 @@ TEST(ProgramFlags, AcceptedFlagsSetTheirOptions) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
     EXPECT_EQ(o.contentDir, "/c");
+    EXPECT_FALSE(o.hasView);
+
+    app::AppOptions held;
+    ASSERT_TRUE(app::ParseAppOptions({"--view", "0,1.5,-0.4:0.1,-0.95,2e-1"}, held, error)) << error;
+    EXPECT_TRUE(held.hasView);
+    EXPECT_FLOAT_EQ(held.viewFrom[1], 1.5f);
+    EXPECT_FLOAT_EQ(held.viewFrom[2], -0.4f);
+    EXPECT_FLOAT_EQ(held.viewAt[1], -0.95f);
+    EXPECT_FLOAT_EQ(held.viewAt[2], 0.2f);
+    app::AppOptions fish;
+    ASSERT_TRUE(app::ParseAppOptions({"--view-fish", "Guppy"}, fish, error)) << error;
+    EXPECT_TRUE(fish.hasView);
+    EXPECT_EQ(fish.viewFish, "Guppy");
 }
 
 TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
@@ -42,6 +55,11 @@ TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
         {{"--window", "wide"}, "--window needs a size"},
         {{"--window", "10x10"}, "--window needs a size"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--view", "0,1,2"}, "--view needs two points"},
+        {{"--view", "0,1:0,1,2"}, "--view needs two points"},
+        {{"--view", "0,1,2:0,1,2,3"}, "--view needs two points"},
+        {{"--view", "0,1,x:0,1,2"}, "--view needs two points"},
+        {{"--view-fish"}, "--view-fish needs a value"},
     };
     for (const Case& c : cases) {
         app::AppOptions o;

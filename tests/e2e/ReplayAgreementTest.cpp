@@ -82,4 +82,24 @@ TEST(ReplayAgreement, ToolRefusesAMissingOrDamagedSave) {
     EXPECT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir}, &printed), 1);
 }
 
+TEST(ReplayAgreement, DemoSaveStocksTheFishAskedFor) {
+    const std::string dir = e2e::FreshDataDir("demostock");
+    std::string printed;
+    ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir, "--fish", "fish_discus:2,fish_goldfish:1"}, &printed), 0)
+        << printed;
+    EXPECT_NE(printed.find("Discus: 2 fish"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Goldfish: 1 fish"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Guppy"), std::string::npos) << printed;
+
+    for (const char* bad : {"fish_discus", "fish_discus:0", "fish_discus:x", ":2", "fish_discus:2,", "fish_discus:51"}) {
+        EXPECT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", e2e::FreshDataDir("badstock"), "--fish", bad}, &printed), 2)
+            << bad;
+    }
+    EXPECT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", e2e::FreshDataDir("nostock"), "--fish"}, &printed), 2);
+    // A fish item the content does not have is refused by name.
+    EXPECT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", e2e::FreshDataDir("unknownstock"), "--fish", "fish_shark:1"},
+                       &printed),
+              1);
+}
+
 }  // namespace
