@@ -23,7 +23,7 @@ Camera* Room(int objects) {
     auto* c = cam->AddComponent<Camera>();
     cam->transform()->SetPosition({0, 1.2f, -2});
     cam->transform()->LookAt({0, 1, 0});
-    auto mesh = MeshGen::FishBody();
+    auto mesh = MeshGen::RoundedRock(0.5f, 3);
     auto lit = Material::Create("Lit");
     auto glass = Material::Create("Glass");
     for (int i = 0; i < objects; ++i) {

@@ -1,27 +1,13 @@
 #pragma once
-// Procedural meshes for the room, the tank and its contents. Every generator returns a valid mesh
-// with normals, uvs and bounds, triangles wound so that the face normal Cross(b - a, c - a) points out
-// (the front face, as the renderer culls). Sizes are in world units, centred on the origin unless said.
+// Generic procedural meshes: boxes, spheres, cylinders, planes, quads, rocks and leaf blades. Every
+// generator returns a valid mesh with normals, uvs and bounds, triangles wound so that the face normal
+// Cross(b - a, c - a) points out (the front face, as the renderer culls). Sizes are in world units, centred on the origin unless said.
 #include <cstdint>
 
-#include "engine/math/Color32.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
-
-struct FishStyle {
-    Color32 topColor{230, 120, 40};
-    Color32 bellyColor{250, 225, 190};
-    Color32 finColor{240, 150, 70};
-    float height = 0.36f;     // body height as a fraction of the length
-    float width = 0.16f;      // body thickness as a fraction of the length
-    float tailSize = 0.34f;   // tail fin span as a fraction of the length
-    float dorsalSize = 0.16f; // dorsal fin height as a fraction of the length
-    int stripes = 0;          // darker vertical bands across the back
-};
-
-enum class ShellStyle { Scallop, Spiral };
 
 class MeshGen {
 public:
@@ -37,14 +23,9 @@ public:
     // A pebble or boulder: a noise-displaced sphere with a flattened base and darker crevices (vertex
     // colours). The same seed gives the same rock.
     static MeshPtr RoundedRock(float radius = 0.5f, uint32_t seed = 1, float roughness = 0.35f, int detail = 3);
-    // A fish one unit long, head towards +z, tail towards -z: a streamlined two-tone body (vertex
-    // colours) with eyes, dorsal, pectoral and forked tail fins. uv2.x is the tail bend weight: 0 in the
-    // front half, rising to 1 at the base of the tail fin and beyond it across the fin.
-    static MeshPtr FishBody(const FishStyle& style = {});
     // A curved blade growing up the y axis from the origin, bending towards +z by `curl`; both sides
     // are real faces. Vertex colours darken towards the base; uv2.x is the sway weight (0 at the base).
     static MeshPtr LeafBlade(float length = 0.4f, float width = 0.06f, float curl = 0.3f, int segments = 8);
-    static MeshPtr Shell(ShellStyle style = ShellStyle::Scallop, float size = 0.1f, uint32_t seed = 1);
 
     // Rewinds every triangle whose winding disagrees with its vertex normals.
     static void OrientTriangles(Mesh& mesh);

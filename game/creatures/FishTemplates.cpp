@@ -16,12 +16,12 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/creatures/AddNewFish.h"
 #include "game/creatures/EditPlayerBag.h"
+#include "game/creatures/FishMesh.h"
 #include "game/creatures/FishInBagAnimation.h"
 #include "game/creatures/PositionCheckerFind.h"
 #include "game/creatures/SchoolChild.h"
@@ -47,8 +47,8 @@ Color32 ToColor32(const Color& c) {
     return Color32(ch(c.r), ch(c.g), ch(c.b), 255);
 }
 
-engine::FishStyle StyleOf(const FishLook& look) {
-    engine::FishStyle st;
+FishStyle StyleOf(const FishLook& look) {
+    FishStyle st;
     const Color body = look.bodyColor;
     st.topColor = ToColor32(body * 0.78f);
     st.bellyColor = ToColor32(Color::Lerp(body, Color::white(), 0.55f));
@@ -129,8 +129,8 @@ const SpeciesLook& LookOf(const FishScriptable& s) {
     auto it = cache.find(s.name);
     if (it != cache.end()) return it->second;
     SpeciesLook look;
-    const engine::FishStyle style = StyleOf(s.look);
-    look.mesh = engine::MeshGen::FishBody(style);
+    const FishStyle style = StyleOf(s.look);
+    look.mesh = FishMesh::Build(style);
     PaintPattern(*look.mesh, s.look);
     look.mesh->SetName("Fish " + s.name);
     look.material = engine::Material::Create("Lit", "Fish " + s.name);
@@ -155,7 +155,7 @@ GameObject* BuildModel(const FishScriptable& s, engine::Transform* parent, int l
 }
 
 Vector3 BodyBox(const FishScriptable& s) {
-    const engine::FishStyle style = StyleOf(s.look);
+    const FishStyle style = StyleOf(s.look);
     const float length = s.look.bodyLength;
     return Vector3(std::max(style.width * 1.4f, 0.12f) * length, style.height * 1.1f * length, length);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshGen.h"
 #include "game/scenes/MeshBuilder.h"
+#include "game/scenes/ShellMesh.h"
 
 namespace game {
 
@@ -84,10 +85,10 @@ void AddMossCaps(MeshBuilder& b, const std::vector<Vector3>& path, const std::ve
 
 // ---- shapes ----
 
-void Shell(MeshBuilder& b, const ModelHint& h, engine::ShellStyle style, uint32_t seed) {
-    auto mesh = engine::MeshGen::Shell(style, 0.1f, seed);
+void Shell(MeshBuilder& b, const ModelHint& h, ShellStyle style, uint32_t seed) {
+    auto mesh = ShellMesh::Build(style, 0.1f, seed);
     // Spiral shells lie on their side on the sand, as they come to rest.
-    const Matrix4x4 pose = style == engine::ShellStyle::Spiral ? Trs(Vector3(), Vector3(0, 0, 80)) : Matrix4x4::identity();
+    const Matrix4x4 pose = style == ShellStyle::Spiral ? Trs(Vector3(), Vector3(0, 0, 80)) : Matrix4x4::identity();
     b.Add(*mesh, pose, C(h.color));
     // Growth bands in the accent colour.
     const engine::Color base = h.color, accent = h.accentColor;
@@ -400,10 +401,10 @@ using Maker = std::function<void(MeshBuilder&, const ModelHint&, uint32_t)>;
 
 const std::map<std::string, std::pair<Maker, bool>>& Makers() {
     static const std::map<std::string, std::pair<Maker, bool>> makers = {
-        {"shell_flat", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Scallop, s); }, false}},
-        {"shell_scallop", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Scallop, s); }, false}},
-        {"shell_spiral", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Spiral, s); }, false}},
-        {"shell_conch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, engine::ShellStyle::Spiral, s + 11); }, false}},
+        {"shell_flat", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Scallop, s); }, false}},
+        {"shell_scallop", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Scallop, s); }, false}},
+        {"shell_spiral", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Spiral, s); }, false}},
+        {"shell_conch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Spiral, s + 11); }, false}},
         {"shell_cowrie", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Cowrie(b, h); }, false}},
         {"rock_round", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.3f); }, false}},
         {"rock_boulder", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.45f); }, false}},

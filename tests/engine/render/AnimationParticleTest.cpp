@@ -22,7 +22,7 @@ void Frames(int n, float dt = 0.1f) {
 
 GameObject* Fish() {
     GameObject* go = GameObject::Create("Fish");
-    go->AddComponent<MeshFilter>(MeshGen::FishBody());
+    go->AddComponent<MeshFilter>(MeshGen::Sphere(0.5f, 12, 6));
     go->AddComponent<MeshRenderer>(Material::Create("Lit"));
     go->AddComponent<Animation>(AnimationClip::FishSwim(1.0f));
     return go;

@@ -1,6 +1,8 @@
 #include "tests/engine/render/RenderTestScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/render/Animation.h"
@@ -30,6 +32,26 @@ GameObject* Add(const char* name, MeshPtr mesh, MaterialPtr mat, const Vector3& 
     go->transform()->SetLocalPosition(pos);
     go->transform()->SetLocalEulerAngles(euler);
     return go;
+}
+
+// A slim two-tone body one unit long that bends towards its back end (uv2.x), for the swim clip.
+MeshPtr Swimmer(Color32 top, Color32 belly) {
+    MeshPtr m = MeshGen::Sphere(0.5f, 20, 10);
+    std::vector<Vector3> v = m->vertices();
+    std::vector<Vector3> n = m->normals();
+    std::vector<Vector2> weights;
+    std::vector<Color32> colors;
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i] = Vector3(v[i].x * 0.16f, v[i].y * 0.36f, v[i].z);
+        n[i] = Vector3(n[i].x / 0.16f, n[i].y / 0.36f, n[i].z).normalized();
+        weights.emplace_back(std::clamp((0.08f - v[i].z) / 0.46f, 0.0f, 1.0f), 0.0f);
+        colors.push_back(v[i].y > 0 ? top : belly);
+    }
+    m->SetVertices(std::move(v));
+    m->SetNormals(std::move(n));
+    m->SetUV2(std::move(weights));
+    m->SetColors(std::move(colors));
+    return m;
 }
 
 float Hash(int x, int y) {
@@ -172,8 +194,8 @@ RenderTestScene BuildRenderTestScene() {
     Add("Rock", MeshGen::RoundedRock(0.05f, 3), rockMat, Vector3(-0.12f, 0.05f, 0.12f), Vector3(0, 75, 0), tt);
     auto shellMat = Lit(Color::white(), 0.5f);
     shellMat->SetFloat("_ReceiveCaustics", 1);
-    Add("Shell", MeshGen::Shell(ShellStyle::Scallop, 0.05f), shellMat, Vector3(0.12f, 0.052f, -0.1f), Vector3(0, -40, 0), tt);
-    Add("Shell", MeshGen::Shell(ShellStyle::Spiral, 0.035f), shellMat, Vector3(0.2f, 0.07f, -0.05f), Vector3(0, 20, 0), tt);
+    Add("Pebble", MeshGen::RoundedRock(0.025f, 11, 0.2f), shellMat, Vector3(0.12f, 0.055f, -0.1f), Vector3(0, -40, 0), tt);
+    Add("Pebble", MeshGen::RoundedRock(0.018f, 12, 0.2f), shellMat, Vector3(0.2f, 0.055f, -0.05f), Vector3(0, 20, 0), tt);
 
     auto leaf = Material::Create("Lit/DoubleSided", "Leaf");
     leaf->SetColor(Color(0.30f, 0.62f, 0.28f));
@@ -191,25 +213,18 @@ RenderTestScene BuildRenderTestScene() {
             Vector3(-10, a, 0), tt);
     }
 
-    struct FishDef {
-        FishStyle style;
+    struct SwimmerDef {
+        Color32 top, belly;
         Vector3 pos;
         float yaw, scale;
     };
-    FishStyle orange;
-    FishStyle blue;
-    blue.topColor = Color32(40, 90, 190);
-    blue.bellyColor = Color32(200, 225, 245);
-    blue.finColor = Color32(250, 200, 60);
-    blue.stripes = 3;
-    blue.height = 0.42f;
-    const FishDef fish[] = {{orange, Vector3(-0.08f, 0.24f, -0.02f), 100, 0.13f},
-                            {blue, Vector3(0.18f, 0.32f, 0.06f), -120, 0.11f},
-                            {orange, Vector3(0.05f, 0.17f, 0.1f), 200, 0.09f}};
+    const SwimmerDef swimmers[] = {{Color32(230, 120, 40), Color32(250, 225, 190), Vector3(-0.08f, 0.24f, -0.02f), 100, 0.13f},
+                                   {Color32(40, 90, 190), Color32(200, 225, 245), Vector3(0.18f, 0.32f, 0.06f), -120, 0.11f},
+                                   {Color32(230, 120, 40), Color32(250, 225, 190), Vector3(0.05f, 0.17f, 0.1f), 200, 0.09f}};
     int n = 0;
-    for (const FishDef& f : fish) {
+    for (const SwimmerDef& f : swimmers) {
         auto mat = Lit(Color::white(), 0.55f);
-        GameObject* go = Add("Fish", MeshGen::FishBody(f.style), mat, f.pos, Vector3(0, f.yaw, 0), tt);
+        GameObject* go = Add("Swimmer", Swimmer(f.top, f.belly), mat, f.pos, Vector3(0, f.yaw, 0), tt);
         go->transform()->SetLocalScale(Vector3(f.scale, f.scale, f.scale));
         auto* anim = go->AddComponent<Animation>(AnimationClip::FishSwim(0.9f + 0.2f * n));
         anim->Play();
