@@ -45,6 +45,11 @@ MeshPtr MeshAssembler::Finish(const char* name, bool recomputeNormals) {
     return m;
 }
 
+Color32 ShadeColor(Color32 c, float f) {
+    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(Mathf::Clamp(v * f, 0.0f, 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
 void OrientTrianglesToNormals(Mesh& mesh) {
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();

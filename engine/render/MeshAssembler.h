@@ -33,6 +33,9 @@ public:
     MeshPtr Finish(const char* name, bool recomputeNormals = false);
 };
 
+// The colour with its red, green and blue scaled by `f` (clamped), alpha kept: vertex shading.
+Color32 ShadeColor(Color32 c, float f);
+
 // Rewinds every triangle whose winding disagrees with its vertex normals.
 void OrientTrianglesToNormals(Mesh& mesh);
 

@@ -23,10 +23,7 @@ float Smooth(float e0, float e1, float x) {
 }
 
 Color32 Mix(Color32 a, Color32 b, float t) { return Color32::Lerp(a, b, t); }
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(Mathf::Clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
+Color32 Shade(Color32 c, float f) { return engine::ShadeColor(c, f); }
 
 }  // namespace
 

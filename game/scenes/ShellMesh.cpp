@@ -13,17 +13,7 @@ using engine::Color32;
 using engine::Mathf;
 using engine::Vector3;
 
-namespace {
-
 constexpr float kPi = Mathf::PI;
-
-Color32 Mix(Color32 a, Color32 b, float t) { return Color32::Lerp(a, b, t); }
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(Mathf::Clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
-}  // namespace
 
 engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
     const engine::ValueNoise noise{seed == 0 ? 1u : seed};
@@ -50,8 +40,8 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
             for (int k = 0; k <= fan; ++k) {
                 const float u = static_cast<float>(k) / fan * 2 - 1, r = static_cast<float>(i) / radial;
                 const float ribWave = 0.5f + 0.5f * std::cos(u * ribs * kPi);
-                Color32 c = Mix(light, dark, 0.15f + 0.6f * (1 - ribWave) * (0.3f + 0.7f * r));
-                if (i % 4 == 3) c = Shade(c, 0.92f);  // growth lines
+                Color32 c = Color32::Lerp(light, dark, 0.15f + 0.6f * (1 - ribWave) * (0.3f + 0.7f * r));
+                if (i % 4 == 3) c = engine::ShadeColor(c, 0.92f);  // growth lines
                 b.Add(at(u, r), {0, 1, 0}, {u * 0.5f + 0.5f, r}, c);
             }
         const int row = fan + 1;
@@ -67,7 +57,7 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
                 const float u = static_cast<float>(k) / fan * 2 - 1, r = static_cast<float>(i) / radial;
                 Vector3 p = at(u, r);
                 p.y = 0.0f;
-                b.Add(p, {0, -1, 0}, {u * 0.5f + 0.5f, r}, Shade(light, 0.9f));
+                b.Add(p, {0, -1, 0}, {u * 0.5f + 0.5f, r}, engine::ShadeColor(light, 0.9f));
             }
         for (int i = 0; i < radial; ++i)
             for (int k = 0; k < fan; ++k) {
@@ -109,7 +99,7 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
             const float a = static_cast<float>(k) / around * 2 * kPi;
             const Vector3 n = (side * std::cos(a) + up * std::sin(a)).normalized();
             const float stripe = 0.5f + 0.5f * std::sin(t * turns * 2 * kPi * 3.0f + std::cos(a) * 1.5f);
-            const Color32 col = Mix(light, dark, 0.15f + 0.6f * stripe * (0.3f + 0.7f * t));
+            const Color32 col = Color32::Lerp(light, dark, 0.15f + 0.6f * stripe * (0.3f + 0.7f * t));
             b.Add(c + n * r, n, {t, static_cast<float>(k) / around}, col);
         }
     }
