@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,10 +9,6 @@
 namespace engine {
 namespace {
 uint64_t g_nextRoutine = 1;
-std::unordered_set<uint64_t>& LiveRoutines() {
-    static std::unordered_set<uint64_t> s;
-    return s;
-}
 }  // namespace
 
 namespace detail {
@@ -22,14 +17,7 @@ double CurrentTime() { return Time::timeAsDouble(); }
 double CurrentRealTime() { return Time::unscaledTimeAsDouble(); }
 }  // namespace detail
 
-Component::~Component() {
-    for (auto& s : routines_) {
-        if (s.handle) {
-            s.handle.destroy();
-            LiveRoutines().erase(s.id);
-        }
-    }
-}
+Component::~Component() = default;  // the routine slots destroy their frames
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
@@ -48,29 +36,34 @@ void Component::SetEnabled(bool enabled) {
 
 // ---- routines ----
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
-    if (!routine.valid()) return {};
+RoutineHandle Component::StartRoutine(detail::RoutineFrame frame) {
+    if (!frame) return {};
     if (!gameObject_->activeInHierarchy() || destroyed_) {
         Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
         return {};
     }
     uint64_t id = g_nextRoutine++;
-    routines_.push_back(RoutineSlot{id, routine.Release()});
-    LiveRoutines().insert(id);
+    routines_.push_back(RoutineSlot{id, std::move(frame)});
     ResumeSlot(routines_.size() - 1);
     return RoutineHandle{id};
 }
 
+// Ends a slot's routine: the slot reads empty first, then the frame goes (its locals' destructors may
+// start routines on this component and so move the slots).
+void Component::EndSlot(RoutineSlot& slot) {
+    detail::RoutineFrame ending = std::move(slot.frame);
+    slot.id = 0;
+    slot.stopped = false;
+}
+
 bool Component::ResumeSlot(size_t index) {
     routines_[index].running = true;
-    routines_[index].handle.resume();
+    // The deepest awaited child goes on; when it ends its parent continues, and so on up the chain.
+    routines_[index].frame.promise().Innermost().self.resume();
     RoutineSlot& s = routines_[index];
     s.running = false;
-    if (s.handle.done() || s.stopped) {
-        s.handle.destroy();
-        s.handle = {};
-        LiveRoutines().erase(s.id);
-        s.id = 0;
+    if (s.frame.done() || s.stopped) {
+        EndSlot(s);
         return false;
     }
     return true;
@@ -84,7 +77,6 @@ bool Component::WaitOver(const RoutineWait& w) {
         case WaitKind::Seconds: return frame > w.frame && Time::timeAsDouble() >= w.target - 1e-5;
         case WaitKind::RealSeconds: return frame > w.frame && Time::unscaledTimeAsDouble() >= w.target - 1e-5;
         case WaitKind::Until: return frame > w.frame && w.until && w.until();
-        case WaitKind::Routine: return !LiveRoutines().contains(w.routine);
     }
     return true;
 }
@@ -92,55 +84,57 @@ bool Component::WaitOver(const RoutineWait& w) {
 void Component::ResumeRoutines() {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineSlot& s = routines_[i];
-        if (!s.handle || s.running || s.stopped) continue;
-        if (!WaitOver(s.handle.promise().wait)) continue;
+        if (!s.frame || s.running || s.stopped) continue;
+        if (!WaitOver(s.frame.promise().Innermost().wait)) continue;
         ResumeSlot(i);
         if (destroyed_) break;
     }
     bool anyRunning = std::any_of(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return s.running; });
-    if (!anyRunning) std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+    if (!anyRunning) std::erase_if(routines_, [](const RoutineSlot& s) { return !s.frame; });
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {
-    for (auto& s : routines_) {
-        if (s.id != handle.id || !s.handle) continue;
+    if (!handle) return;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineSlot& s = routines_[i];
+        if (s.id != handle.id || !s.frame) continue;
         if (s.running) {
             s.stopped = true;
         } else {
-            s.handle.destroy();
-            s.handle = {};
-            LiveRoutines().erase(s.id);
-            s.id = 0;
+            EndSlot(s);
         }
+        return;
     }
 }
 
 void Component::KillRoutines() {
     bool anyRunning = false;
+    std::vector<detail::RoutineFrame> ending;
     for (auto& s : routines_) {
-        if (!s.handle) continue;
+        if (!s.frame) continue;
         if (s.running) {
             s.stopped = true;
             anyRunning = true;
         } else {
-            s.handle.destroy();
-            s.handle = {};
-            LiveRoutines().erase(s.id);
+            ending.push_back(std::move(s.frame));
             s.id = 0;
         }
     }
     if (!anyRunning) routines_.clear();
+    ending.clear();  // last: the frames' locals may call back into this component
 }
 
 void Component::StopAllCoroutines() { KillRoutines(); }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-    return handle.id != 0 && LiveRoutines().contains(handle.id);
+    if (!handle) return false;
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineSlot& s) { return s.id == handle.id && s.frame && !s.stopped; });
 }
 
 size_t Component::RunningRoutineCount() const {
     return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const RoutineSlot& s) { return s.handle && !s.stopped; }));
+                                             [](const RoutineSlot& s) { return s.frame && !s.stopped; }));
 }
 
 // ---- messages and delayed calls ----

@@ -14,7 +14,16 @@
 //    frame; DestroyImmediate at once). OnDisable comes first if it was live.
 // Deactivating an object stops all routines and delayed calls of its components. Disabling a
 // component alone stops neither (routines are the object's business).
-// Creating objects during a callback is fine; destroying them is deferred to the end of the frame.
+//
+// Changing the scene from inside a callback:
+//  - Creating objects and adding components is fine.
+//  - Destroy and DestroyImmediate are both safe in any callback. DestroyImmediate runs OnDisable and
+//    OnDestroy at once and every handle to what it destroyed reads empty at once; it never makes the
+//    runtime skip or repeat another component's callback in the walk under way. The runtime's lists
+//    close their gaps, and destroyed objects are freed, only at the end of the frame.
+//  - SetParent is safe in any callback: a walk over the hierarchy (activation, deactivation) follows
+//    the tree as it is when it reaches each child. While an object's destruction is running, nothing
+//    can be moved into or out of its subtree: such a SetParent is refused with a warning.
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,9 +78,13 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-    // Routines. Starting one on a component of an inactive object logs an error and returns an
-    // empty handle.
-    RoutineHandle StartCoroutine(Routine routine);
+    // Routines (see Routine.h). The component owns what it starts. Starting one on a component of an
+    // inactive object logs an error, destroys the routine unrun and returns an empty handle. A routine
+    // that returns a value can be started too; its value is dropped.
+    template <typename T>
+    RoutineHandle StartCoroutine(RoutineOf<T> routine) {
+        return StartRoutine(std::move(routine).TakeFrame());
+    }
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
@@ -96,7 +109,7 @@ private:
 
     struct RoutineSlot {
         uint64_t id;
-        Routine::Handle handle;
+        detail::RoutineFrame frame;
         bool running = false;  // inside resume right now
         bool stopped = false;  // stop asked while running: destroy after it yields
     };
@@ -106,11 +119,13 @@ private:
         float repeat;  // <= 0: once
     };
 
+    RoutineHandle StartRoutine(detail::RoutineFrame frame);
     // Runtime internals.
     void ResumeRoutines();
     void RunInvokes();
     void KillRoutines();
     bool ResumeSlot(size_t index);
+    void EndSlot(RoutineSlot& slot);
     static bool WaitOver(const RoutineWait& w);
 
     GameObject* gameObject_ = nullptr;
@@ -120,6 +135,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool isTransform_ = false;
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+    size_t updateIndex_ = kUnlisted;  // its slot in the runtime's update list
     std::vector<RoutineSlot> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::pair<std::string, std::function<void()>>> messages_;

@@ -30,10 +30,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
 }
 
-void GameObject::RemoveComponent(Component* c) {
-    std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-}
-
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
     for (Transform* c : transform_->children()) c->gameObject()->SetLayerRecursively(layer);
@@ -64,8 +60,12 @@ void GameObject::RefreshActive(bool parentActive) {
         }
         if (activeInHierarchy_ != now) return;  // a callback flipped us again; that call finished the job
     }
+    // The callbacks may have moved or destroyed children: a child that left was refreshed by its move.
     auto children = transform_->children();
-    for (Transform* child : children) child->gameObject()->RefreshActive(activeInHierarchy_);
+    for (Transform* child : children) {
+        if (child->parent() != transform_ || child->gameObject()->LifeToken().expired()) continue;
+        child->gameObject()->RefreshActive(activeInHierarchy_);
+    }
 }
 
 bool GameObject::SendMessage(std::string_view name) {
@@ -144,9 +144,7 @@ void Destroy(Component* component) {
 
 void DestroyImmediate(GameObject* object) {
     if (!object) return;
-    Runtime& rt = Runtime::Get();
-    rt.DestroyNow(object);
-    rt.CompactLists();
+    Runtime::Get().DestroyNow(object);
 }
 
 void DestroyImmediate(Component* component) {

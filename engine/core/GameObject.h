@@ -75,10 +75,11 @@ private:
     void AttachComponent(std::unique_ptr<Component> c);
     // Recomputes activeInHierarchy for this subtree and runs Awake/OnEnable/OnDisable as needed.
     void RefreshActive(bool parentActive);
-    void RemoveComponent(Component* c);
 
     std::string name_;
     std::string tag_ = "Untagged";
+    size_t listIndex_ = 0;   // its slot in the runtime's object list
+    bool dying_ = false;     // its destruction is under way (callbacks running)
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -87,7 +88,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-// Destroy at the end of the frame; DestroyImmediate at once (never inside a walk over objects).
+// Destroy at the end of the frame; DestroyImmediate at once: callbacks run and handles read empty
+// right away, while the memory and the list slots are given back at the end of the frame.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 void Destroy(GameObject* object, float delaySeconds);

@@ -33,18 +33,28 @@ void Runtime::RemoveSystem(System* s) {
 
 void Runtime::Register(GameObject* go) {
     go->scene_ = activeScene_;
-    owned_.emplace_back(go);
-    objectList_.push_back(go);
+    go->listIndex_ = objects_.size();
+    objects_.emplace_back(go);
+}
+
+std::vector<GameObject*> Runtime::objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& go : objects_)
+        if (go) out.push_back(go.get());
+    return out;
 }
 
 std::vector<GameObject*> Runtime::RootObjects(int scene) const {
     std::vector<GameObject*> out;
-    for (GameObject* go : objectList_)
-        if (!go->transform()->parent() && go->scene() == scene && !go->IsDestroyRequested()) out.push_back(go);
+    for (const auto& go : objects_)
+        if (go && !go->transform()->parent() && go->scene() == scene && !go->IsDestroyRequested())
+            out.push_back(go.get());
     return out;
 }
 
 void Runtime::OnComponentAdded(GameObject* go, Component* c) {
+    c->updateIndex_ = components_.size();
     components_.push_back(c);
     if (building()) {
         buildComponents_.emplace_back(c);
@@ -180,14 +190,29 @@ void Runtime::DestroyComponentNow(Component* c) {
     c->KillRoutines();
     c->invokes_.clear();
     c->ExpireToken();
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
-    hasPendingNulls_ = true;
-    c->gameObject()->RemoveComponent(c);
+    Unlist(c);
+    withDestroyedComponents_.emplace_back(c->gameObject());
 }
 
+// O(1): the slot reads empty until the end of the frame.
+void Runtime::Unlist(Component* c) {
+    if (c->updateIndex_ < components_.size() && components_[c->updateIndex_] == c) {
+        components_[c->updateIndex_] = nullptr;
+        hasPendingNulls_ = true;
+    }
+    c->updateIndex_ = Component::kUnlisted;
+}
+
+void Runtime::Unlist(GameObject* go) {
+    if (go->listIndex_ < objects_.size() && objects_[go->listIndex_].get() == go) {
+        destroyed_.push_back(std::move(objects_[go->listIndex_]));
+        hasPendingNulls_ = true;
+    }
+}
+
+// The cost is the subtree's own: every list slot is found by its index.
 void Runtime::DestroyNow(GameObject* root) {
-    if (!root) return;
+    if (!root || root->LifeToken().expired()) return;
     std::vector<GameObject*> subtree;
     std::vector<Transform*> stack{root->transform()};
     while (!stack.empty()) {
@@ -195,9 +220,12 @@ void Runtime::DestroyNow(GameObject* root) {
         stack.pop_back();
         subtree.push_back(t->gameObject());
         t->gameObject()->destroyRequested_ = true;
+        t->gameObject()->dying_ = true;  // re-parenting into or out of it is refused from here on
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
     }
+    // The callbacks may destroy objects of this subtree themselves; those are skipped from then on.
     for (GameObject* go : subtree) {
+        if (go->LifeToken().expired()) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             c->destroyRequested_ = true;
@@ -205,6 +233,7 @@ void Runtime::DestroyNow(GameObject* root) {
         }
     }
     for (GameObject* go : subtree) {
+        if (go->LifeToken().expired()) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             if (c->destroyed_) continue;
@@ -217,24 +246,40 @@ void Runtime::DestroyNow(GameObject* root) {
     if (Transform* p = root->transform()->parent()) std::erase(p->children_, root->transform());
     root->transform()->parent_ = nullptr;
     for (GameObject* go : subtree) {
+        if (go->LifeToken().expired()) continue;
         for (auto& c : go->components_) {
             c->ExpireToken();
-            if (!c->isTransform_) {
-                auto it = std::find(components_.begin(), components_.end(), c.get());
-                if (it != components_.end()) *it = nullptr;
-            }
+            Unlist(c.get());
         }
         go->ExpireToken();
+        Unlist(go);
     }
-    hasPendingNulls_ = true;
-    std::erase_if(objectList_, [](GameObject* g) { return g->LifeToken().expired(); });
-    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& g) { return g->LifeToken().expired(); });
 }
 
+// The one point where the lists close their gaps and destroyed objects are freed: the end of the frame
+// (and Reset). Nothing walks the lists then.
 void Runtime::CompactLists() {
-    if (!hasPendingNulls_) return;
-    std::erase(components_, nullptr);
-    hasPendingNulls_ = false;
+    while (hasPendingNulls_) {
+        hasPendingNulls_ = false;
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->listIndex_ = i;
+        std::vector<std::unique_ptr<Component>> freed;
+        for (auto& ref : withDestroyedComponents_) {
+            GameObject* go = ref.get();
+            if (!go) continue;
+            for (auto& c : go->components_)
+                if (c->destroyed_) freed.push_back(std::move(c));
+            std::erase(go->components_, nullptr);
+        }
+        withDestroyedComponents_.clear();
+        auto objects = std::move(destroyed_);
+        destroyed_.clear();
+        // Freeing runs the destructors of routine locals, which may destroy more: the loop takes those.
+        freed.clear();
+        objects.clear();
+    }
 }
 
 void Runtime::RegisterScene(std::string name, std::function<void()> builder) {
@@ -255,13 +300,15 @@ void Runtime::LoadScene(std::string name) {
 void Runtime::DoSceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    // Refs: destroying a root deletes its children, which are in the list too.
-    std::vector<Ref<GameObject>> roots(objectList_.begin(), objectList_.end());
+    // Refs: destroying a root destroys its children, which are in the list too.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(objects_.size());
+    for (auto& go : objects_)
+        if (go) roots.emplace_back(go.get());
     for (auto& r : roots) {
         GameObject* go = r.get();
         if (go && go->scene() != 0 && !go->transform()->parent()) DestroyNow(go);
     }
-    CompactLists();
     activeScene_ = nextSceneHandle_++;
     activeSceneName_ = name;
     auto it = scenes_.find(name);
@@ -322,13 +369,15 @@ void Runtime::NotifyQuit() {
 void Runtime::Reset() {
     resetting_ = true;
     FlushDestroys();
-    std::vector<Ref<GameObject>> all(objectList_.begin(), objectList_.end());
+    std::vector<Ref<GameObject>> all;
+    for (auto& go : objects_)
+        if (go) all.emplace_back(go.get());
     for (auto& r : all) {
         GameObject* go = r.get();
         if (go && !go->transform()->parent()) DestroyNow(go);
     }
-    owned_.clear();
-    objectList_.clear();
+    CompactLists();
+    objects_.clear();
     components_.clear();
     pendingStart_.clear();
     buildComponents_.clear();

@@ -48,8 +48,8 @@ public:
     }
     void RemoveSystem(System* s);
 
-    // Objects.
-    const std::vector<GameObject*>& objects() const { return objectList_; }
+    // Objects, in creation order: those not yet destroyed.
+    std::vector<GameObject*> objects() const;
     std::vector<GameObject*> RootObjects(int scene) const;
     bool inFrame() const { return inFrame_; }
     bool isResetting() const { return resetting_; }
@@ -103,10 +103,16 @@ private:
     void DestroyComponentNow(Component* c);
     void DoSceneLoad();
     void CompactLists();
+    void Unlist(GameObject* go);
+    void Unlist(Component* c);
 
-    std::vector<std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> objectList_;
-    std::vector<Component*> components_;  // update order; nulls compacted at frame end
+    // Every object in creation order. A destroyed object's slot reads empty and its memory waits in
+    // `destroyed_` until the end of the frame, so walks over these lists, the hierarchy and the
+    // components of an object never lose their place or touch freed memory.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // update order
+    std::vector<std::unique_ptr<GameObject>> destroyed_;
+    std::vector<Ref<GameObject>> withDestroyedComponents_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> buildComponents_;
     std::vector<Ref<GameObject>> destroyQueue_;

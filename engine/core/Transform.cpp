@@ -105,6 +105,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Cannot make " + name() + " a child of itself or of one of its children");
         return;
     }
+    // While an object's destruction runs, its subtree is fixed: nothing moves into it (the newcomer would
+    // be left under freed parents) and nothing leaves it (its callbacks have run or are running).
+    if (gameObject()->dying_ || (newParent && newParent->gameObject()->dying_)) {
+        Log::Warning("Cannot change the parent of " + name() + " while " +
+                     (gameObject()->dying_ ? name() : newParent->name()) + " is being destroyed");
+        return;
+    }
     Vector3 wp, ws;
     Quaternion wr;
     if (worldPositionStays) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -32,7 +38,7 @@ struct Waiter : Component {
     }
     Routine Child() { co_await WaitForSeconds(0.3f); }
     Routine Parent() {
-        co_await StartCoroutine(Child());
+        co_await Child();
         resumedFrame = Time::frameCount();
     }
 };
@@ -173,4 +179,172 @@ TEST(Routines, RoutineThatDestroysItsOwnObjectEndsCleanly) {
     run.RunFrames(4);
     EXPECT_EQ(dtors, 1);  // the frame was destroyed, locals cleaned up
     EXPECT_EQ(GameObject::Find("s"), nullptr);
+}
+
+namespace {
+// Counts its destruction: a local or a parameter whose destructor shows a frame was cleaned up.
+struct Guard {
+    int* count = nullptr;
+    Guard(int* c) : count(c) {}
+    Guard(Guard&& o) noexcept : count(std::exchange(o.count, nullptr)) {}
+    ~Guard() {
+        if (count) ++*count;
+    }
+};
+
+// Kept outside the component, which may be gone by the time they are read.
+struct NestRecord {
+    int parentCleanups = 0, childCleanups = 0, grandchildCleanups = 0;
+    bool childResumed = false, parentResumed = false;
+    std::vector<std::string> results;
+} g_nest;
+
+struct Nest : Component {
+    int& parentCleanups = g_nest.parentCleanups;
+    int& childCleanups = g_nest.childCleanups;
+    int& grandchildCleanups = g_nest.grandchildCleanups;
+    bool& childResumed = g_nest.childResumed;
+    bool& parentResumed = g_nest.parentResumed;
+    std::vector<std::string>& results = g_nest.results;
+
+    Routine Grandchild() {
+        Guard g{&grandchildCleanups};
+        co_await WaitForSeconds(10.f);
+    }
+    Routine LongChild() {
+        Guard g{&childCleanups};
+        co_await WaitForSeconds(0.3f);
+        childResumed = true;
+        co_await Grandchild();
+    }
+    Routine Parent() {
+        Guard g{&parentCleanups};
+        co_await LongChild();
+        parentResumed = true;
+    }
+
+    RoutineOf<int> Count(int frames) {
+        for (int i = 0; i < frames; ++i) co_await NextFrame();
+        co_return frames * 10;
+    }
+    RoutineOf<std::string> Describe() {
+        int a = co_await Count(2);
+        int b = co_await Count(0);  // ends without waiting: the parent goes on in the same frame
+        co_return std::to_string(a) + "+" + std::to_string(b);
+    }
+    Routine Collect() {
+        results.push_back(co_await Describe());
+        results.push_back(std::to_string(co_await Count(1)));
+    }
+    Routine Unstarted(Guard g) {
+        Guard moved = std::move(g);
+        co_await NextFrame();
+    }
+};
+}  // namespace
+
+TEST(Routines, StoppingAParentStopsTheChildItAwaits) {
+    struct Case {
+        const char* how;
+        std::function<void(Nest*, RoutineHandle)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"StopCoroutine", [](Nest* n, RoutineHandle h) { n->StopCoroutine(h); }},
+        {"StopAllCoroutines", [](Nest* n, RoutineHandle) { n->StopAllCoroutines(); }},
+        {"deactivating the object", [](Nest* n, RoutineHandle) { n->gameObject()->SetActive(false); }},
+        {"destroying the component", [](Nest* n, RoutineHandle) { DestroyImmediate(n); }},
+        {"destroying the object at the frame end", [](Nest* n, RoutineHandle) { Destroy(n->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Runtime::Get().Reset();
+        g_nest = {};
+        HeadlessRunner run(0.1f);
+        auto* n = GameObject::Create("n")->AddComponent<Nest>();
+        RoutineHandle h = n->StartCoroutine(n->Parent());
+        EXPECT_EQ(n->RunningRoutineCount(), 1u);  // the child runs inside its parent, not beside it
+        run.RunFrames(1);
+        EXPECT_EQ(g_nest.childCleanups, 0);
+        c.stop(n, h);
+        run.RunFrames(1);  // the frame ends (a deferred destroy takes effect)
+        EXPECT_EQ(g_nest.parentCleanups, 1);
+        EXPECT_EQ(g_nest.childCleanups, 1);  // the child's frame went with its parent's
+        run.RunFrames(5);
+        EXPECT_FALSE(g_nest.childResumed);
+        EXPECT_FALSE(g_nest.parentResumed);
+        EXPECT_EQ(g_nest.childCleanups, 1);
+    }
+}
+
+TEST(Routines, AChainGoesOnThroughItsDeepestChildAndEndsTogether) {
+    g_nest = {};
+    HeadlessRunner run(0.1f);
+    auto* n = GameObject::Create("n")->AddComponent<Nest>();
+    RoutineHandle h = n->StartCoroutine(n->Parent());
+    run.RunFrames(4);  // the child's 0.3 s are over: it now awaits the grandchild
+    EXPECT_TRUE(n->childResumed);
+    EXPECT_TRUE(n->IsRoutineRunning(h));
+    n->StopCoroutine(h);
+    EXPECT_EQ(n->grandchildCleanups, 1);
+    EXPECT_EQ(n->childCleanups, 1);
+    EXPECT_EQ(n->parentCleanups, 1);
+    EXPECT_FALSE(n->IsRoutineRunning(h));
+    EXPECT_EQ(n->RunningRoutineCount(), 0u);
+}
+
+TEST(Routines, ARoutineReturnsItsValueToTheOneAwaitingIt) {
+    g_nest = {};
+    HeadlessRunner run(0.1f);
+    auto* n = GameObject::Create("n")->AddComponent<Nest>();
+    n->StartCoroutine(n->Collect());
+    run.RunFrames(1);
+    EXPECT_TRUE(n->results.empty());
+    run.RunFrames(1);  // Count(2) done, Count(0) at once: Describe ends this frame
+    EXPECT_EQ(n->results, (std::vector<std::string>{"20+0"}));
+    run.RunFrames(1);
+    EXPECT_EQ(n->results, (std::vector<std::string>{"20+0", "10"}));
+    EXPECT_EQ(n->RunningRoutineCount(), 0u);
+
+    // A valued routine can be started on its own; its value is dropped.
+    RoutineHandle h = n->StartCoroutine(n->Count(1));
+    EXPECT_TRUE(n->IsRoutineRunning(h));
+    run.RunFrames(1);
+    EXPECT_FALSE(n->IsRoutineRunning(h));
+}
+
+TEST(Routines, TheRoutineObjectOwnsItsFrame) {
+    static_assert(!std::is_copy_constructible_v<Routine> && !std::is_copy_assignable_v<Routine>);
+    static_assert(std::is_nothrow_move_constructible_v<Routine>);
+    HeadlessRunner run(0.1f);
+    auto* n = GameObject::Create("n")->AddComponent<Nest>();
+    int cleanups = 0;
+    {
+        Routine r = n->Unstarted(Guard{&cleanups});
+        Routine moved = std::move(r);
+        EXPECT_FALSE(r.valid());  // NOLINT: reading the moved-from routine is the point
+        EXPECT_TRUE(moved.valid());
+        EXPECT_EQ(cleanups, 0);
+    }
+    EXPECT_EQ(cleanups, 1);  // destroying the owner destroyed the frame, never run, and its parameter
+
+    // Assigning over a routine destroys the frame it held.
+    Routine a = n->Unstarted(Guard{&cleanups});
+    a = n->Unstarted(Guard{&cleanups});
+    EXPECT_EQ(cleanups, 2);
+
+    // A started routine belongs to its component: destroying the component cleans it up.
+    int started = 0;
+    n->StartCoroutine(n->Unstarted(Guard{&started}));
+    EXPECT_EQ(started, 0);
+    DestroyImmediate(n->gameObject());
+    EXPECT_EQ(started, 1);
+
+    // Refused on an inactive object: the routine is destroyed unrun.
+    GameObject* off = GameObject::Create("off");
+    auto* idle = off->AddComponent<Nest>();
+    off->SetActive(false);
+    LogCapture log;
+    int refused = 0;
+    EXPECT_FALSE(idle->StartCoroutine(idle->Unstarted(Guard{&refused})));
+    EXPECT_EQ(refused, 1);
 }
