@@ -33,17 +33,21 @@ void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
 
 bool CatchFish::IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
 
-void CatchFish::StartWaitAndKillInAquarium(const std::string& reasonToLocalise, int timeAfterFishDieValue) {
-    DieReasonToLocalize = reasonToLocalise;
+void CatchFish::StartWaitAndKillInAquarium(std::string_view reasonToLocalise, int timeAfterFishDieValue) {
+    SetDieReason(reasonToLocalise);
     if (IsFishDead || IsDying()) return;
     TimeToDie = static_cast<float>(timeAfterFishDieValue);
 }
 
-void CatchFish::PerformUpdate(float timeSpent) {
-    if (!IsDying()) return;
+bool CatchFish::CountDown(float timeSpent) {
+    if (!IsDying()) return false;
     TimeToDie -= timeSpent;
-    if (TimeToDie > 0.0f) return;
-    if (_mySchoolChild) DieReasonToLocalize = _mySchoolChild->GetDeathReason();
+    return TimeToDie <= 0.0f;
+}
+
+void CatchFish::PerformUpdate(float timeSpent) {
+    if (!CountDown(timeSpent)) return;
+    if (_mySchoolChild) SetDieReason(_mySchoolChild->GetDeathReason());
     KillFishInAquarium(DieReasonToLocalize);
 }
 

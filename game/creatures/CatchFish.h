@@ -8,6 +8,7 @@
 // that holds at that moment (not necessarily the one stored when it started).
 #include <cfloat>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 
@@ -35,15 +36,19 @@ public:
 
     // Stores the reason first (also for a dead fish); then, for a living fish without a running
     // countdown, starts one of `timeAfterFishDieValue` seconds.
-    void StartWaitAndKillInAquarium(const std::string& reasonToLocalise, int timeAfterFishDieValue);
+    void StartWaitAndKillInAquarium(std::string_view reasonToLocalise, int timeAfterFishDieValue);
     void StopKillFishInAquarium() { TimeToDie = NoCountdown; }
     // Runs the countdown; at 0 or below the fish dies of GetDeathReason() of its owner.
     void PerformUpdate(float timeSpent);
+    // The countdown alone: true when a running one is at 0 or below after `timeSpent`.
+    bool CountDown(float timeSpent);
 
     // Death: stops animation and sound, tags "DeadFish", lets the body drift up, lists the fish in
     // its tank's dead-fish list and turns its box collider solid. Nothing for a fish already dead.
     void KillFishInAquarium(const std::string& reasonOfDeath);
-    void SetDieReason(const std::string& reason) { DieReasonToLocalize = reason; }
+    void SetDieReason(std::string_view reason) {
+        if (DieReasonToLocalize != reason) DieReasonToLocalize = reason;
+    }
     // Back to life; satisfaction, level and hunger stay as they were.
     void Revive();
 };

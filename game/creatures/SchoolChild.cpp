@@ -1,5 +1,6 @@
-// The fish's life: set-up, the life step, hunger, growth, worth and the helpers they share.
-// Swimming is in SchoolChildMovement.cpp, death and revival in CatchFish.cpp.
+// The fish in the scene: set-up, the frame, the life step's inputs and its effects in the scene,
+// hunger, growth and worth. The life rules are in FishLife.cpp, swimming in FishSwimmer.cpp, death
+// and revival in CatchFish.cpp.
 #include "game/creatures/SchoolChild.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -81,104 +82,76 @@ void SchoolChild::CreationSteps() {
 void SchoolChild::StartSteps() {
     _cacheTransform = transform();
     CacheAudioSource();
-    PrepareMovementState();
-    RandomiseClipTimes();
+    _swimmer.PrepareMovementState();
+    _swimmer.RandomiseClipTimes();
     if (fishSetup) {
         predatorLevel = fishSetup->predatorLevel;
         BornTime = static_cast<float>(fishSetup->bornNewFishTime);
-        _speed = engine::Random::Range(fishSetup->minSpeed, fishSetup->maxSpeed);
+        _swimmer._speed = engine::Random::Range(fishSetup->minSpeed, fishSetup->maxSpeed);
     }
-    Wander(0.0f);
-    SetRandomWaypoint();
-    GetStartPos();
+    _swimmer.Wander(0.0f);
+    _swimmer.SetRandomWaypoint();
+    _swimmer.GetStartPos();
 }
 
 // ---- the life step ----
 
-void SchoolChild::PerformUpdate() {
+void SchoolChild::PerformUpdate(float swimTime, float frameTime, int speedFactor, const FishTankFacts& tank) {
     if (!_catchFish.IsFishDead) {
-        CheckForDistanceToWaypoint();
-        RotationBasedOnWaypointOrAvoidance();
-        ForwardMovement();
-        SetAnimationSpeed();
+        _swimmer.Swim(swimTime);
     } else {
-        KeepDeadFishInWater();
+        KeepDeadFishInWater(frameTime);
     }
-    UpdateFishCondition(engine::Time::deltaTime(), false);
+    UpdateFishCondition(frameTime, false, speedFactor, tank);
 }
 
 void SchoolChild::UpdateFishCondition(float timeSpent, bool isOfflineSimulation) {
-    const float t = static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * timeSpent;
-
-    _satisfactionModule.RecalculateSatisfaction(t, PrepareSatisfactionSourcesData(), IsDying());
-
-    if (!isOfflineSimulation) UpdateInfoBubble();
-
-    const float maxHunger = MaxFishHungerLvl();
-    const float rate = fishSetup ? fishSetup->hungerPerHoursDecrease : 0.0f;
-    FishHungerLvl = engine::Mathf::Clamp(FishHungerLvl - t * maxHunger * rate / 3600.0f, 0.0f, maxHunger);
-
-    if (!IsDying() && IsDyingConditionsMet()) {
-        // The first reason starts the countdown; the later ones only replace the stored key.
-        if (FishHungerLvl <= FishDieFoodLvl) StartKillFish("HungerDieReason");
-        if (TemperatureOutOfRange()) StartKillFish("TemperatureDieReason");
-        if (!AnyFilterWorks()) StartKillFish("OxygenDieReason");
-    } else if (IsDying() && !IsDyingConditionsMet()) {
-        // Also ends a countdown started from outside (the tank's water-type check).
-        _catchFish.StopKillFishInAquarium();
-    }
-
-    if (IsDying() && !CanDie()) _catchFish.StopKillFishInAquarium();
-
-    GrowFish();
-    SetBreedingFlag();
-    _catchFish.PerformUpdate(t);
+    UpdateFishCondition(timeSpent, isOfflineSimulation, SavedValueBetweenScenes::SpeedAcceleration, TankNow());
 }
 
-void SchoolChild::StartKillFish(const std::string& reasonToLocalise) {
+FishLifeState SchoolChild::LifeState() {
+    return FishLifeState{fishSetup, FishID(), FishHungerLvl, _satisfactionModule, _catchFish};
+}
+
+void SchoolChild::UpdateFishCondition(float timeSpent, bool isOfflineSimulation, int speedFactor,
+                                      const FishTankFacts& tank) {
+    const FishLife::Outcome outcome = FishLife::Step(LifeState(), timeSpent, speedFactor, tank);
+    if (!isOfflineSimulation) UpdateInfoBubble();
+    GrowFish();
+    if (outcome.breedingFlag) {
+        SetCameraToPosition* aquarium = MyAquarium();
+        if (BornFishInAquariumManager* flags = aquarium ? aquarium->GetBornFishInAquariumScript() : nullptr)
+            flags->SetCanBornFish(fishID, true);
+    }
+    if (outcome.countdownEnded) _catchFish.KillFishInAquarium(_catchFish.DieReasonToLocalize);
+}
+
+void SchoolChild::StartKillFish(std::string_view reasonToLocalise) {
     if (!CanDie()) return;
     _catchFish.StartWaitAndKillInAquarium(reasonToLocalise, fishSetup ? fishSetup->secondsToDie : 0);
 }
 
+FishTankFacts SchoolChild::TankNow() const { return FishTankFacts::Of(MyAquarium()); }
+
 SatisfactionModule::SatisfactionSources SchoolChild::PrepareSatisfactionSourcesData() const {
-    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
-    const int decorations = contents ? contents->GetTotalDecorationCount() : 0;
-    const int plants = contents ? contents->GetItemsCount(ItemCategory::FreshPlants) : 0;
-    const FishScriptable* s = fishSetup;
-    return SatisfactionModule::SatisfactionSources(
-        MaxFishHungerLvl(), FishHungerLvl, decorations, s ? s->minDecorations : 0, s ? s->maxDecorations : 0, plants,
-        s ? s->minPlants : 0, s ? s->maxPlants : 0, SpeciesCountInTank(), s ? s->minFishAmount : 0,
-        s ? s->maxFishAmount : 0, TankTemperature(), s ? s->minTemperature : 0, s ? s->maxTemperature : 0);
+    return FishLife::Sources(fishSetup, FishID(), MaxFishHungerLvl(), FishHungerLvl, TankNow());
 }
 
 bool SchoolChild::IsDyingConditionsMet() const {
-    return FishHungerLvl <= FishDieFoodLvl || !AnyFilterWorks() || TemperatureOutOfRange();
+    return FishLife::IsDyingConditionsMet(fishSetup, FishHungerLvl, TankNow());
 }
 
 bool SchoolChild::IsInGoodCondition() const {
-    if (IsDyingConditionsMet() || !fishSetup) return false;
-    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
-    const int plants = contents ? contents->GetItemsCount(ItemCategory::FreshPlants) : 0;
-    const int decorations = contents ? contents->GetTotalDecorationCount() : 0;
-    return !OutOfRange(plants, fishSetup->minPlants, fishSetup->maxPlants) &&
-           !OutOfRange(decorations, fishSetup->minDecorations, fishSetup->maxDecorations) &&
-           !OutOfRange(SpeciesCountInTank(), fishSetup->minFishAmount, fishSetup->maxFishAmount);
+    return FishLife::IsInGoodCondition(fishSetup, FishID(), FishHungerLvl, TankNow());
 }
 
-std::string SchoolChild::GetDeathReason() const {
-    if (FishHungerLvl <= FishDieFoodLvl) return "HungerDieReason";
-    if (TemperatureOutOfRange()) return "TemperatureDieReason";
-    if (AnyFilterWorks()) return "BadWaterDieReason";
-    return "OxygenDieReason";
+std::string_view SchoolChild::GetDeathReason() const {
+    return FishLife::DeathReason(fishSetup, FishHungerLvl, TankNow());
 }
 
 // ---- properties ----
 
-float SchoolChild::MaxFishHungerLvl() const {
-    if (!fishSetup) return 0.0f;
-    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
-    return row ? row->maxHunger : 0.0f;
-}
+float SchoolChild::MaxFishHungerLvl() const { return FishLife::MaxHunger(fishSetup, _satisfactionModule.Level()); }
 
 bool SchoolChild::CanDie() { return engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1; }
 
@@ -193,30 +166,6 @@ IsAquariumEmpty* SchoolChild::CurrentIsAquariumEmpty() const {
 }
 
 int32_t SchoolChild::FishID() const { return fishSetup ? fishSetup->idNumber : fishID; }
-
-// A fish outside any tank (a spawner without a tank controller) has no water to judge: only its
-// hunger can be fatal, and its companions, plants and decorations count as none.
-float SchoolChild::TankTemperature() const {
-    const SetCameraToPosition* tank = MyAquarium();
-    return tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
-}
-
-bool SchoolChild::TemperatureOutOfRange() const {
-    if (!MyAquarium() || !fishSetup) return false;
-    const int t = static_cast<int>(TankTemperature());
-    return OutOfRange(t, fishSetup->minTemperature, fishSetup->maxTemperature);
-}
-
-bool SchoolChild::AnyFilterWorks() const {
-    if (!MyAquarium()) return true;
-    const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
-    return contents && contents->CheckAnyFilterWorkInAquarium();
-}
-
-int SchoolChild::SpeciesCountInTank() const {
-    const SetCameraToPosition* tank = MyAquarium();
-    return tank ? tank->GetNumberOfFishInAquarium(FishID()) : 0;
-}
 
 void SchoolChild::SetSpawner(SchoolController* spawner) { _spawner = spawner; }
 
@@ -270,16 +219,17 @@ void SchoolChild::RemoveFishFromSchool() {
 InfoBubbleFlags SchoolChild::GetInfoBubbleFlags() const {
     InfoBubbleFlags f;
     const IsAquariumEmpty* contents = CurrentIsAquariumEmpty();
+    const FishTankFacts tank = TankNow();
     if (fishSetup) {
         const int decorations = contents ? contents->DecorationsCount() : 0;
         const int plants = contents ? contents->PlantsCount() : 0;
         f.invalidDecorations = OutOfRange(decorations, fishSetup->minDecorations, fishSetup->maxDecorations);
         f.invalidPlants = OutOfRange(plants, fishSetup->minPlants, fishSetup->maxPlants);
-        f.invalidFishCount = OutOfRange(SpeciesCountInTank(), fishSetup->minFishAmount, fishSetup->maxFishAmount);
+        f.invalidFishCount = OutOfRange(tank.FishOfSpecies(FishID()), fishSetup->minFishAmount, fishSetup->maxFishAmount);
     }
     f.hungry = FishHungerLvl <= FishDieFoodLvl;
-    f.invalidTemperature = TemperatureOutOfRange();
-    f.noOxygen = !AnyFilterWorks();
+    f.invalidTemperature = FishLife::TemperatureOutOfRange(fishSetup, tank);
+    f.noOxygen = !tank.anyFilterWorks;
     f.awaitingLevelUp = _satisfactionModule.CanLevelUp();
     f.dead = _catchFish.IsFishDead;
     return f;
@@ -295,14 +245,7 @@ void SchoolChild::UpdateInfoBubble() {
 
 // ---- breeding flag and the two routines nothing starts ----
 
-void SchoolChild::SetBreedingFlag() {
-    SetCameraToPosition* tank = MyAquarium();
-    BornFishInAquariumManager* flags = tank ? tank->GetBornFishInAquariumScript() : nullptr;
-    if (!flags) return;
-    if (SpeciesCountInTank() >= 2 && IsInGoodCondition()) flags->SetCanBornFish(fishID, true);
-}
-
-void SchoolChild::KeepDeadFishInWater() {
+void SchoolChild::KeepDeadFishInWater(float frameTime) {
     engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
     SetCameraToPosition* tank = MyAquarium();
     if (body && !body->isKinematic() && tank && tank->topOfWater) {
@@ -317,12 +260,7 @@ void SchoolChild::KeepDeadFishInWater() {
             body->AddForce(engine::Vector3(0.0f, 0.05f, 0.0f), engine::ForceMode::Acceleration);
         }
     }
-    // Turn onto the side, slowly.
-    if (engine::Transform* model = _model.get()) {
-        const engine::Quaternion side = engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
-        model->SetLocalRotation(
-            engine::Quaternion::Slerp(model->localRotation(), side, engine::Time::deltaTime() * 1.5f));
-    }
+    _swimmer.TurnOntoSide(frameTime);
 }
 
 engine::Routine SchoolChild::BornNewFish() {
@@ -345,6 +283,17 @@ engine::Routine SchoolChild::BornNewFish() {
 }  // namespace game
 
 namespace game {
+
+void SchoolChild::SetNewLocalPosition(const engine::Vector3& localPosition) {
+    transform()->SetLocalPosition(localPosition);
+}
+
+void SchoolChild::OnTriggerExit(engine::Collider* other) {
+    if (!other || !other->CompareTag("InsideAquarium")) return;
+    const SchoolController* spawner = _spawner.get();
+    if (!enabled() || !spawner || !spawner->setCameraToPosition) return;
+    _swimmer.LeftTheWater();
+}
 
 void SchoolChild::CacheAudioSource() { audioSource = GetComponent<engine::AudioSource>(); }
 
@@ -409,9 +358,9 @@ engine::Routine SchoolChild::HuntForPrey() {
                 if (mover) {
                     mover->MoveThatFishToPosition(this, target);
                 } else {
-                    SetNewWaypoint(target);
+                    _swimmer.SetNewWaypoint(target);
                 }
-                if (fishSetup) _speed = _targetSpeed = fishSetup->maxSpeed;
+                if (fishSetup) _swimmer._speed = _swimmer._targetSpeed = fishSetup->maxSpeed;
             }
         }
         // Re-aim four times a second: the fish mover starts a restore timer at every call.

@@ -1,23 +1,16 @@
 #pragma once
-// One fish of a tank: its life (hunger, satisfaction, growth, the death countdown, death and
-// revival, worth) and its swimming (waypoints inside the spawner's box, five-ray avoidance,
-// braking, a pitch limit and an escape when stuck). The tank's spawner (SchoolController) owns the
-// list of fish and calls PerformUpdate on each of them every frame; the offline catch-up calls
-// UpdateFishCondition directly with steps of at most one second.
+// One fish of a tank. Its life is one step over its inputs (FishLife.h: time, speed factor and what
+// it reads of the tank); its swimming is a FishSwimmer given the frame's movement step. This
+// component ties the two to the scene: it gathers the inputs, applies what a step changes in the
+// scene (size, breeding flag, the dead body) and answers the questions other parts ask a fish.
 //
-// Life step, UpdateFishCondition(timeSpent, offline), with t = SpeedAcceleration × timeSpent:
-//   1. satisfaction (a dying fish gains nothing)      5. death switch off: cancel the countdown
-//   2. info bubble (not offline)                      6. size from the current level
-//   3. hunger falls by maxHunger × rate per hour      7. the countdown runs; may kill the fish now
-//   4. countdown starts (reasons hunger, temperature, oxygen; the last that holds is stored) or,
-//      when no fatal condition holds, is cancelled
-// The breeding flag of the tank is set between 6 and 7 for a species in good condition with two
-// or more fish in the tank (nothing reads it).
-//
-// Swimming uses plain frame time (the spawner's _newDelta); the life step is multiplied by the
-// game-speed factor. A fish without a spawner (the thrown fish, the shop's bag model) keeps still.
+// The tank's spawner (SchoolController) owns the list of fish and calls PerformUpdate on each of
+// them every frame with the frame's times and the tank's facts, taken once for all its fish; the
+// offline catch-up calls UpdateFishCondition with steps of at most one second. A fish without a
+// spawner (the thrown fish, the shop's bag model) keeps still.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +19,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/creatures/CatchFish.h"
+#include "game/creatures/FishLife.h"
+#include "game/creatures/FishSwimmer.h"
 #include "game/creatures/InfoBubbleFlags.h"
 #include "game/creatures/SatisfactionModule.h"
 
@@ -49,11 +44,6 @@ class SchoolChild : public engine::Component {
 public:
     static constexpr float FishDieFoodLvl = 0.0f;
     static constexpr float InfoBubbleUpdateDelay = 1.0f;
-    // Consecutive blocked updates after which a fish escapes.
-    static constexpr int StuckUpdatesBeforeEscape = 80;
-    static constexpr float EscapeSeconds = 3.0f;
-    static constexpr float EscapeDamping = 2.5f;
-    static constexpr float MaxPitch = 50.0f;
 
     SchoolChild();
     ~SchoolChild() override;
@@ -75,25 +65,7 @@ public:
     // Particle template played where a predator catches its prey.
     std::string attackParticleEffect;
 
-    // ---- movement state, in declaration order ----
-    engine::Vector3 _wayPoint{};
-    float _speed = 0.0f;
-    float _stuckCounter = 0.0f;
-    float _damping = 0.0f;
-    engine::Ref<engine::Transform> _model;  // child "Model", carries the animation
-    float _targetSpeed = 0.0f;
-    float _rotateCounterR = 0.0f;
-    float _rotateCounterL = 0.0f;
-    engine::Ref<engine::Transform> _scanner;
-    float dampingHelpValue = 0.0f;
     engine::Ref<engine::Transform> _cacheTransform;
-    engine::Ref<engine::Animation> _legacyAnim;
-    int32_t directionSwapper = -1;
-    bool isCollisionActive = true;
-    int32_t rotationBugCounter = 0;
-    int32_t pendingEscapeTimers = 0;
-    int32_t framesAvoidCounter = 0;
-    bool isAvoidHited = false;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -105,15 +77,21 @@ public:
     // steps without the bubble, then the start steps. Nothing when already initialised.
     void Initialize();
 
-    // Every frame, from the spawner: the four movement steps for a living fish, then the life step.
-    void PerformUpdate();
+    // Every frame, from the spawner: a living fish swims `swimTime` (the spawner's movement step),
+    // then the life step runs over `frameTime` with the tank's facts of this frame.
+    void PerformUpdate(float swimTime, float frameTime, int speedFactor, const FishTankFacts& tank);
+    // The life step with the game-speed factor and the tank as they are now.
     void UpdateFishCondition(float timeSpent, bool isOfflineSimulation);
+    // The life step over given inputs; the frame and the offline catch-up both come here.
+    void UpdateFishCondition(float timeSpent, bool isOfflineSimulation, int speedFactor, const FishTankFacts& tank);
+    // What this fish's life step reads and changes.
+    FishLifeState LifeState();
     game::SatisfactionModule::SatisfactionSources PrepareSatisfactionSourcesData() const;
     bool IsDyingConditionsMet() const;
     bool IsInGoodCondition() const;
-    std::string GetDeathReason() const;
+    std::string_view GetDeathReason() const;
     // Starts the countdown with the species' secondsToDie, only while fish may die.
-    void StartKillFish(const std::string& reasonToLocalise);
+    void StartKillFish(std::string_view reasonToLocalise);
 
     // ---- properties ----
     game::SatisfactionModule& SatisfactionModule() { return _satisfactionModule; }
@@ -157,28 +135,18 @@ public:
     void UpdateInfoBubble();
 
     // ---- swimming ----
-    void CheckForDistanceToWaypoint();
-    void RotationBasedOnWaypointOrAvoidance();
-    void ForwardMovement();
-    void SetAnimationSpeed();
-    // True when a probe hit something this frame.
-    bool Avoidance();
-    void Wander(float delay);
-    void SetRandomWaypoint();
-    engine::Vector3 GetRandomWaypoint() const;
+    game::FishSwimmer& Swimmer() { return _swimmer; }
+    const game::FishSwimmer& Swimmer() const { return _swimmer; }
     // Sets the waypoint and a new random turn direction (fish mover, stocking).
-    void SetNewWaypoint(const engine::Vector3& position);
-    void GetStartPos();
+    void SetNewWaypoint(const engine::Vector3& position) { _swimmer.SetNewWaypoint(position); }
+    void SetRandomWaypoint() { _swimmer.SetRandomWaypoint(); }
     void SetNewLocalPosition(const engine::Vector3& localPosition);
     // Every clip's speed; the animation runs exactly when the speed is above 0.
-    void SetAnimationSpeed(float speed);
-    void SetAnimationEnabled(bool enabled);
-    void SetFishSwimToPositionWhenStuck();
+    void SetAnimationSpeed(float speed) { _swimmer.SetAnimationSpeed(speed); }
     // The fish's own sound: stopped at death, played again at revival.
     void SetFishSoundPlaying(bool playing);
     // Back on its belly (the model turns onto its side while dead).
-    void UprightModel();
-    static float ClampAngle(float angle, float min, float max);
+    void UprightModel() { _swimmer.UprightModel(); }
 
     // ---- routines nothing in the game starts ----
     // Waits BornTime, then has the spawner add one fish of this species at this fish's pose.
@@ -192,24 +160,15 @@ private:
     void CreationSteps();
     void CacheAudioSource();
     void StartSteps();
-    void PrepareMovementState();
-    void RandomiseClipTimes();
-    void SetBreedingFlag();
     // Holds a dead fish under the water surface (it drifts up and would otherwise leave the tank).
-    void KeepDeadFishInWater();
-    float TankTemperature() const;
-    bool TemperatureOutOfRange() const;
-    bool AnyFilterWorks() const;
-    int SpeciesCountInTank() const;
-    engine::Routine EscapeTimer();
+    void KeepDeadFishInWater(float frameTime);
+    FishTankFacts TankNow() const;
     SchoolChild* FindPrey() const;
     void EatPrey(SchoolChild* prey);
-    // The part of a forward step the fish may swim (the whole step while probing).
-    float AllowedStep(float step) const;
-    float BodyHalfLength() const;
 
     game::SatisfactionModule _satisfactionModule;
     game::CatchFish _catchFish;
+    game::FishSwimmer _swimmer{*this};
     engine::Ref<game::SchoolController> _spawner;
 };
 

@@ -9,17 +9,21 @@
 #include "game/aquarium/HudRefresh.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
+#include "game/persistence/SavedValueBetweenScenes.h"
 
 namespace game {
 
 void SchoolController::Update() {
-    float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::deltaTime();
     _newDelta = _updateDivisor > 1 ? dt * static_cast<float>(_updateDivisor) : dt;
     UpdateFishAmount();
+    // What the life step reads of the tank is the same for every fish of this frame.
+    const FishTankFacts tank = FishTankFacts::Of(setCameraToPosition.get());
+    const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
     // Index walk on purpose: a fish may leave the list during its own update.
     for (size_t i = 0; i < _roamers.size(); ++i) {
         SchoolChild* fish = _roamers[i].get();
-        if (fish && fish->gameObject()->activeInHierarchy()) fish->PerformUpdate();
+        if (fish && fish->gameObject()->activeInHierarchy()) fish->PerformUpdate(_newDelta, dt, speedFactor, tank);
     }
 }
 

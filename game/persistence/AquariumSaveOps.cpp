@@ -36,6 +36,7 @@
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/GrabItemSaveList.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/persistence/SavedValueBetweenScenes.h"
 #include "game/scenes/ItemModels.h"
 
 namespace game {
@@ -489,8 +490,12 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
 
         UpdateWaterTemperature(step, targetTemperature);
         if (SchoolController* spawner = schoolController.get()) {
+            // The same life step as the frame's, with the tank as it is after this second's water.
+            const FishTankFacts facts = FishTankFacts::Of(this);
+            const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
             for (size_t i = 0; i < spawner->_roamers.size(); ++i)
-                if (SchoolChild* fish = spawner->_roamers[i].get()) fish->UpdateFishCondition(step, true);
+                if (SchoolChild* fish = spawner->_roamers[i].get())
+                    fish->UpdateFishCondition(step, true, speedFactor, facts);
         }
         for (const engine::Ref<PlantManager>& plant : plants)
             if (plant) plant->PerformSimulation(step, true);

@@ -199,9 +199,9 @@ TEST_F(Feeding, FishGatherBelowTheFeedingPointThenTheSpawnerRestoresItsWandering
     feeder->StartFishFeeding(NutritionType::Omnivore, 5.0f);
     frames.Seconds(1.7f);
     const Vector3 target = feeder->feedPosition->position() - Vector3(0, 0.4f, 0);
-    EXPECT_EQ(fish[0]->_wayPoint, target);
-    EXPECT_EQ(fish[1]->_wayPoint, target);
-    EXPECT_NE(fish[2]->_wayPoint, target);  // the newest fish is left out
+    EXPECT_EQ(fish[0]->Swimmer()._wayPoint, target);
+    EXPECT_EQ(fish[1]->Swimmer()._wayPoint, target);
+    EXPECT_NE(fish[2]->Swimmer()._wayPoint, target);  // the newest fish is left out
     EXPECT_FLOAT_EQ(rig.spawner->_waypointDistance, 0.01f);
     EXPECT_FALSE(rig.spawner->_autoRandomPosition);
     frames.Seconds(2.1f);
@@ -213,8 +213,8 @@ TEST_F(Feeding, FishGatherBelowTheFeedingPointThenTheSpawnerRestoresItsWandering
 TEST_F(Feeding, MovingOneFishSendsOnlyThatFish) {
     std::vector<SchoolChild*> fish = rig.AddFish(0, 2);
     mover->MoveThatFishToPosition(fish[1], Vector3(1, 2, 3));
-    EXPECT_EQ(fish[1]->_wayPoint, Vector3(1, 2, 3));
-    EXPECT_NE(fish[0]->_wayPoint, Vector3(1, 2, 3));
+    EXPECT_EQ(fish[1]->Swimmer()._wayPoint, Vector3(1, 2, 3));
+    EXPECT_NE(fish[0]->Swimmer()._wayPoint, Vector3(1, 2, 3));
     EXPECT_EQ(mover->GetFishList()->size(), 2u);
 }
 

@@ -135,6 +135,36 @@ TEST_F(FishLife, AFishDiesDuringALongOfflineRunAndStaysDeadWithoutGainingSatisfa
     EXPECT_EQ(rig.tank->deadFishList[0].get(), fish->gameObject());
 }
 
+// The frame and the offline catch-up run the same life step: a fish living through one-second
+// frames and a twin stepped as the catch-up steps it (its spawner off, so nothing else moves it)
+// end the same hours in the same state, to the bit: growth, starving, the countdown, the death.
+TEST_F(FishLife, AFishSteppedLiveAndOneSteppedOfflineOverTheSameHoursEndAlike) {
+    SavedValueBetweenScenes::SpeedAcceleration = 2;
+    TankRig away = TankRig::Create(2);
+    away.tankObject->transform()->SetPosition(engine::Vector3(10, 0, 10));
+    away.AddFilterAndHeater();
+    frames.Frames(1);
+    away.spawner->SetEnabled(false);
+    SchoolChild* live = OneFish(60.0f);
+    SchoolChild* offline = away.AddFish(0, 1).front();
+    offline->SetHungerLvl(60.0f);
+
+    FrameDriver seconds(1.0f);
+    const int hours = 2;  // at factor 2: four hours of life, long enough to starve and die
+    for (int i = 0; i < hours * 3600; ++i) {
+        seconds.Frames(1);
+        offline->UpdateFishCondition(1.0f, true);
+    }
+    ASSERT_TRUE(live->CatchFish().IsFishDead);
+    EXPECT_EQ(offline->CatchFish().IsFishDead, live->CatchFish().IsFishDead);
+    EXPECT_EQ(offline->CatchFish().DieReasonToLocalize, live->CatchFish().DieReasonToLocalize);
+    EXPECT_EQ(offline->CatchFish().TimeToDie, live->CatchFish().TimeToDie);
+    EXPECT_EQ(offline->FishHungerLvl, live->FishHungerLvl);
+    EXPECT_GT(live->SatisfactionModule().GetTotalSatisfaction(), 0.0f);
+    EXPECT_EQ(offline->SatisfactionModule().ToJson(), live->SatisfactionModule().ToJson());
+    EXPECT_EQ(offline->SatisfactionModule().GetSatisfactionIncrease(), live->SatisfactionModule().GetSatisfactionIncrease());
+}
+
 TEST_F(FishLife, ADeadFishGetsNoNewCountdownButItsReasonFollowsLaterConditions) {
     SchoolChild* fish = OneFish(0.0f);
     Steps(fish, 601);

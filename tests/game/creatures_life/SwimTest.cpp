@@ -66,24 +66,24 @@ TEST_F(Swim, AFishBlockedFor81UpdatesEscapesFor3SecondsWithTurningRate2Point5) {
     engine::Physics::SyncTransforms();
 
     frames.Frames(80);
-    EXPECT_EQ(fish->rotationBugCounter, 80);
-    EXPECT_TRUE(fish->isCollisionActive);
-    const float damping = fish->_damping;
+    EXPECT_EQ(fish->Swimmer().rotationBugCounter, 80);
+    EXPECT_TRUE(fish->Swimmer().isCollisionActive);
+    const float damping = fish->Swimmer()._damping;
 
     frames.Frames(1);
-    EXPECT_FALSE(fish->isCollisionActive);
-    EXPECT_FLOAT_EQ(fish->_damping, 2.5f);
-    EXPECT_FLOAT_EQ(fish->dampingHelpValue, damping);
-    EXPECT_EQ(fish->pendingEscapeTimers, 1);
+    EXPECT_FALSE(fish->Swimmer().isCollisionActive);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._damping, 2.5f);
+    EXPECT_FLOAT_EQ(fish->Swimmer().dampingHelpValue, damping);
+    EXPECT_EQ(fish->Swimmer().pendingEscapeTimers, 1);
 
     frames.Frames(2);
-    EXPECT_EQ(fish->rotationBugCounter, 0);  // no probing while escaping
+    EXPECT_EQ(fish->Swimmer().rotationBugCounter, 0);  // no probing while escaping
     frames.Seconds(2.9f);
-    EXPECT_FALSE(fish->isCollisionActive);
+    EXPECT_FALSE(fish->Swimmer().isCollisionActive);
     frames.Seconds(0.2f);
-    EXPECT_TRUE(fish->isCollisionActive);
-    EXPECT_FLOAT_EQ(fish->_damping, damping);
-    EXPECT_EQ(fish->pendingEscapeTimers, 0);
+    EXPECT_TRUE(fish->Swimmer().isCollisionActive);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._damping, damping);
+    EXPECT_EQ(fish->Swimmer().pendingEscapeTimers, 0);
 }
 
 TEST_F(Swim, AnEscapingFishStopsShortOfGlassInsteadOfSwimmingThroughIt) {
@@ -94,11 +94,11 @@ TEST_F(Swim, AnEscapingFishStopsShortOfGlassInsteadOfSwimmingThroughIt) {
     fish->transform()->SetPositionAndRotation(start, engine::Quaternion::identity());
     Wall(start + Vector3(0, 0, 0.1f + 0.05f), {1, 1, 0.1f});  // glass face 0.1 ahead
     engine::Physics::SyncTransforms();
-    fish->SetFishSwimToPositionWhenStuck();
-    fish->_wayPoint = start + Vector3(0, 0, 5);  // straight through the glass
-    fish->_speed = fish->_targetSpeed = 0.1f;
+    fish->Swimmer().SetFishSwimToPositionWhenStuck();
+    fish->Swimmer()._wayPoint = start + Vector3(0, 0, 5);  // straight through the glass
+    fish->Swimmer()._speed = fish->Swimmer()._targetSpeed = 0.1f;
     frames.Seconds(2.5f);
-    ASSERT_FALSE(fish->isCollisionActive);
+    ASSERT_FALSE(fish->Swimmer().isCollisionActive);
     EXPECT_LT(fish->transform()->position().z, start.z + 0.1f);
     EXPECT_GT(fish->transform()->position().z, start.z + 0.05f);  // it did swim up to it
 }
@@ -138,17 +138,15 @@ TEST_F(Swim, TheFrontRayBrakesInProportionToNearnessButNeverBelowAHundredth) {
     for (const Case& c : {Case{0.1f, 0.1f, 0.1f - 0.1f * 0.5f * 0.1f * 2.0f}, Case{0.08f, 0.02f, 0.08f - 0.08f * 0.5f * 0.02f * 2.0f},
                           Case{0.1f, 10.0f, 0.01f}, Case{0.005f, 0.1f, 0.01f}}) {
         fish->transform()->SetRotation(engine::Quaternion::identity());
-        fish->_speed = c.speed;
-        rig.spawner->_newDelta = c.delta;
-        ASSERT_TRUE(fish->Avoidance());
-        EXPECT_NEAR(fish->_speed, c.expected, 1e-5f) << "speed " << c.speed << ", delta " << c.delta;
-        EXPECT_TRUE(fish->isAvoidHited);
+        fish->Swimmer()._speed = c.speed;
+        ASSERT_TRUE(fish->Swimmer().Avoidance(c.delta));
+        EXPECT_NEAR(fish->Swimmer()._speed, c.expected, 1e-5f) << "speed " << c.speed << ", delta " << c.delta;
+        EXPECT_TRUE(fish->Swimmer().isAvoidHited);
     }
 }
 
 TEST_F(Swim, ASideWallWidensTheRightRayAndTheOtherSideResetsIt) {
     rig.spawner->_avoidance = true;
-    rig.spawner->_newDelta = 0.02f;
     SchoolChild* fish = Fish();
     fish->transform()->SetPositionAndRotation(Vector3(5, 5, 5), engine::Quaternion::identity());
     Wall(Vector3(5.4f, 5, 5), {0.2f, 3, 3});  // on the right, clear of the front ray
@@ -156,14 +154,14 @@ TEST_F(Swim, ASideWallWidensTheRightRayAndTheOtherSideResetsIt) {
     engine::Random::SetSource([] { return 0.5f; });
     for (int i = 1; i <= 20; ++i) {
         fish->transform()->SetRotation(engine::Quaternion::identity());
-        ASSERT_TRUE(fish->Avoidance());
-        EXPECT_NEAR(fish->_rotateCounterL, std::min(0.1f * static_cast<float>(i), 1.5f), 1e-4f);
-        EXPECT_EQ(fish->_rotateCounterR, 0.0f);
+        ASSERT_TRUE(fish->Swimmer().Avoidance(0.02f));
+        EXPECT_NEAR(fish->Swimmer()._rotateCounterL, std::min(0.1f * static_cast<float>(i), 1.5f), 1e-4f);
+        EXPECT_EQ(fish->Swimmer()._rotateCounterR, 0.0f);
     }
     fish->transform()->SetPosition(Vector3(50, 50, 50));  // nothing around
-    EXPECT_FALSE(fish->Avoidance());
-    EXPECT_EQ(fish->_rotateCounterL, 0.0f);
-    EXPECT_FALSE(fish->isAvoidHited);
+    EXPECT_FALSE(fish->Swimmer().Avoidance(0.02f));
+    EXPECT_EQ(fish->Swimmer()._rotateCounterL, 0.0f);
+    EXPECT_FALSE(fish->Swimmer().isAvoidHited);
 }
 
 TEST_F(Swim, ProbeSkippingHoldsOffRaysOnlyWhileNothingWasHit) {
@@ -171,23 +169,22 @@ TEST_F(Swim, ProbeSkippingHoldsOffRaysOnlyWhileNothingWasHit) {
     rig.spawner->numberOfFramesToAvoidFromRaycast = 2;
     SchoolChild* fish = Fish();
     fish->transform()->SetPosition(Vector3(50, 50, 50));
-    EXPECT_FALSE(fish->Avoidance());
-    EXPECT_EQ(fish->framesAvoidCounter, 1);
-    EXPECT_FALSE(fish->Avoidance());
-    EXPECT_EQ(fish->framesAvoidCounter, 2);
-    EXPECT_FALSE(fish->Avoidance());  // probes
-    EXPECT_EQ(fish->framesAvoidCounter, 0);
+    EXPECT_FALSE(fish->Swimmer().Avoidance(0.02f));
+    EXPECT_EQ(fish->Swimmer().framesAvoidCounter, 1);
+    EXPECT_FALSE(fish->Swimmer().Avoidance(0.02f));
+    EXPECT_EQ(fish->Swimmer().framesAvoidCounter, 2);
+    EXPECT_FALSE(fish->Swimmer().Avoidance(0.02f));  // probes
+    EXPECT_EQ(fish->Swimmer().framesAvoidCounter, 0);
 }
 
 TEST_F(Swim, AnUnreachableWaypointWidensTheArrivalRadiusByAQuarterPerSecond) {
     SchoolChild* fish = Fish();
-    rig.spawner->_newDelta = 1.0f;
-    fish->_wayPoint = fish->transform()->position() + Vector3(0.51f, 0, 0);
-    fish->CheckForDistanceToWaypoint();
-    EXPECT_NEAR(fish->_stuckCounter, 0.025f, 1e-6f);
+    fish->Swimmer()._wayPoint = fish->transform()->position() + Vector3(0.51f, 0, 0);
+    fish->Swimmer().CheckForDistanceToWaypoint(1.0f);
+    EXPECT_NEAR(fish->Swimmer()._stuckCounter, 0.025f, 1e-6f);
     int calls = 1;
-    while (fish->_stuckCounter > 0.0f && calls < 100) {
-        fish->CheckForDistanceToWaypoint();
+    while (fish->Swimmer()._stuckCounter > 0.0f && calls < 100) {
+        fish->Swimmer().CheckForDistanceToWaypoint(1.0f);
         ++calls;
     }
     EXPECT_EQ(calls, 18);  // 17 quarters of 0.1 past the first 0.1
@@ -198,21 +195,21 @@ TEST_F(Swim, LeavingTheWaterVolumeSendsTheFishBackWithoutProbing) {
     water->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     SchoolChild* fish = Fish();
     frames.Frames(3);
-    ASSERT_TRUE(fish->isCollisionActive);
-    const Vector3 before = fish->_wayPoint;
+    ASSERT_TRUE(fish->Swimmer().isCollisionActive);
+    const Vector3 before = fish->Swimmer()._wayPoint;
     fish->transform()->SetPosition(Vector3(0, 5, 0));
     frames.Frames(3);
-    EXPECT_FALSE(fish->isCollisionActive);
-    EXPECT_NE(fish->_wayPoint, before);
+    EXPECT_FALSE(fish->Swimmer().isCollisionActive);
+    EXPECT_NE(fish->Swimmer()._wayPoint, before);
     frames.Seconds(5.0f);
-    EXPECT_FALSE(fish->isCollisionActive);  // nothing restores it on this path
+    EXPECT_FALSE(fish->Swimmer().isCollisionActive);  // nothing restores it on this path
 }
 
 TEST_F(Swim, WaypointsAreDrawnInsideTheSwimBox) {
     SchoolChild* fish = Fish();
     const Vector3 c = rig.spawner->transform()->position();
     for (int i = 0; i < 200; ++i) {
-        const Vector3 w = fish->GetRandomWaypoint();
+        const Vector3 w = fish->Swimmer().GetRandomWaypoint();
         ASSERT_LE(std::fabs(w.x - c.x), 0.3f + 1e-5f);
         ASSERT_LE(std::fabs(w.y - c.y), 0.15f + 1e-5f);
         ASSERT_LE(std::fabs(w.z - c.z), 0.15f + 1e-5f);
@@ -221,17 +218,17 @@ TEST_F(Swim, WaypointsAreDrawnInsideTheSwimBox) {
     std::vector<float> draws = {0.0f, 1.0f, 0.5f};
     size_t next = 0;
     engine::Random::SetSource([&] { return draws[next++ % draws.size()]; });
-    EXPECT_EQ(fish->GetRandomWaypoint(), c + Vector3(-0.3f, 0.0f, 0.15f));
+    EXPECT_EQ(fish->Swimmer().GetRandomWaypoint(), c + Vector3(-0.3f, 0.0f, 0.15f));
 }
 
 TEST_F(Swim, EveryClipGetsItsOwnSpeedFromTheSwimSpeed) {
     SchoolChild* fish = Fish();
-    fish->_speed = 0.08f;
+    fish->Swimmer()._speed = 0.08f;
     std::vector<float> draws = {0.0f, 1.0f};
     size_t next = 0;
     engine::Random::SetSource([&] { return draws[next++ % draws.size()]; });
-    fish->SetAnimationSpeed();
-    auto states = fish->_legacyAnim->states();
+    fish->Swimmer().SetAnimationSpeed();
+    auto states = fish->Swimmer()._legacyAnim->states();
     ASSERT_EQ(states.size(), 2u);
     EXPECT_FLOAT_EQ(states[0]->speed(), 2.0f * 0.08f + 0.1f);
     EXPECT_FLOAT_EQ(states[1]->speed(), 4.0f * 0.08f + 0.1f);
@@ -239,19 +236,18 @@ TEST_F(Swim, EveryClipGetsItsOwnSpeedFromTheSwimSpeed) {
 
 TEST_F(Swim, SpeedEasesTowardsTheTargetAndNeverPassesTheSpeciesMaximum) {
     SchoolChild* fish = Fish();
-    rig.spawner->_newDelta = 1.0f;
-    fish->_speed = 0.05f;
-    fish->_targetSpeed = 0.5f;  // beyond the species' 0.1
-    fish->ForwardMovement();
-    EXPECT_FLOAT_EQ(fish->_targetSpeed, 0.1f);
-    EXPECT_FLOAT_EQ(fish->_speed, 0.075f);  // + acceleration 0.025
-    fish->ForwardMovement();
-    EXPECT_FLOAT_EQ(fish->_speed, 0.1f);
-    fish->_targetSpeed = 0.06f;
-    fish->ForwardMovement();
-    EXPECT_FLOAT_EQ(fish->_speed, 0.09f);  // - brake 0.01
+    fish->Swimmer()._speed = 0.05f;
+    fish->Swimmer()._targetSpeed = 0.5f;  // beyond the species' 0.1
+    fish->Swimmer().ForwardMovement(1.0f);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._targetSpeed, 0.1f);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._speed, 0.075f);  // + acceleration 0.025
+    fish->Swimmer().ForwardMovement(1.0f);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._speed, 0.1f);
+    fish->Swimmer()._targetSpeed = 0.06f;
+    fish->Swimmer().ForwardMovement(1.0f);
+    EXPECT_FLOAT_EQ(fish->Swimmer()._speed, 0.09f);  // - brake 0.01
     const Vector3 p = fish->transform()->position();
-    fish->ForwardMovement();
+    fish->Swimmer().ForwardMovement(1.0f);
     EXPECT_NEAR((fish->transform()->position() - p).magnitude(), 0.09f, 1e-5f);
 }
 
@@ -346,7 +342,7 @@ TEST_F(Swim, StartPlacesTheFishAtTheSpawnerOrNearItsFirstWaypoint) {
     rig.spawner->spawnFishRandom = true;
     SchoolChild* second = Fish();
     // The first waypoint was replaced by the delayed one of Wander(0) only later in the frame.
-    EXPECT_EQ(second->transform()->position(), second->_wayPoint - Vector3(0.1f, 0.1f, 0.1f));
+    EXPECT_EQ(second->transform()->position(), second->Swimmer()._wayPoint - Vector3(0.1f, 0.1f, 0.1f));
 }
 
 TEST_F(Swim, ClampAngleWrapsOnceThenClamps) {
@@ -354,7 +350,7 @@ TEST_F(Swim, ClampAngleWrapsOnceThenClamps) {
         float angle, expected;
     };
     for (const Case& c : {Case{-400, -40}, Case{400, 40}, Case{30, 30}, Case{-70, -50}, Case{700, 50}}) {
-        EXPECT_FLOAT_EQ(SchoolChild::ClampAngle(c.angle, -50, 50), c.expected) << c.angle;
+        EXPECT_FLOAT_EQ(FishSwimmer::ClampAngle(c.angle, -50, 50), c.expected) << c.angle;
     }
 }
 

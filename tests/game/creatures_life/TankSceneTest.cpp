@@ -115,8 +115,8 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
             runner.RunFrames(1);
             for (SchoolChild* f : fish) {
                 Watch& w8 = watch[f];
-                if (f->_stuckCounter < w8.lastStuck) ++w8.arrivals;
-                w8.lastStuck = f->_stuckCounter;
+                if (f->Swimmer()._stuckCounter < w8.lastStuck) ++w8.arrivals;
+                w8.lastStuck = f->Swimmer()._stuckCounter;
                 if (!water.Contains(f->transform()->position())) ++w8.framesOutside;
             }
         }

@@ -1,11 +1,10 @@
-// The fish's swimming: waypoints inside the spawner's box, the five-ray avoidance, braking, the
-// pitch limit, the escape when stuck and the swim animation's speed.
+#include "game/creatures/FishSwimmer.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -30,10 +29,10 @@ bool Probe(const Vector3& origin, const Vector3& direction, float length, uint32
 
 }  // namespace
 
-void SchoolChild::PrepareMovementState() {
-    if (!_model) _model = transform()->Find("Model");
+void FishSwimmer::PrepareMovementState() {
+    if (!_model) _model = Body()->Find("Model");
     if (!_scanner) {
-        engine::GameObject* scanner = engine::GameObject::Create("Scanner", transform());
+        engine::GameObject* scanner = engine::GameObject::Create("Scanner", Body());
         scanner->transform()->SetLocalPosition(Vector3::zero());
         scanner->transform()->SetLocalRotation(Quaternion::identity());
         _scanner = scanner->transform();
@@ -41,7 +40,7 @@ void SchoolChild::PrepareMovementState() {
     if (engine::Transform* model = _model.get()) _legacyAnim = model->gameObject()->GetComponent<engine::Animation>();
 }
 
-void SchoolChild::RandomiseClipTimes() {
+void FishSwimmer::RandomiseClipTimes() {
     engine::Animation* anim = _legacyAnim.get();
     if (!anim) return;
     for (engine::AnimationState* state : anim->states()) state->SetTime(engine::Random::value() * state->length());
@@ -49,31 +48,38 @@ void SchoolChild::RandomiseClipTimes() {
 
 // ---- the four movement steps ----
 
-void SchoolChild::CheckForDistanceToWaypoint() {
-    const SchoolController* spawner = _spawner.get();
+void FishSwimmer::Swim(float dt) {
+    CheckForDistanceToWaypoint(dt);
+    RotationBasedOnWaypointOrAvoidance(dt);
+    ForwardMovement(dt);
+    SetAnimationSpeed();
+}
+
+void FishSwimmer::CheckForDistanceToWaypoint(float dt) {
+    const SchoolController* spawner = Spawner();
     if (!spawner) return;
-    const float distance = (transform()->position() - _wayPoint).magnitude();
+    const float distance = (Body()->position() - _wayPoint).magnitude();
     if (distance < spawner->_waypointDistance + _stuckCounter) {
         Wander(0.0f);
         _stuckCounter = 0.0f;
     } else {
         // The arrival radius grows while the fish fails to arrive (a waypoint inside a rock).
-        _stuckCounter += spawner->_waypointDistance * 0.25f * spawner->_newDelta;
+        _stuckCounter += spawner->_waypointDistance * 0.25f * dt;
     }
 }
 
-void SchoolChild::RotationBasedOnWaypointOrAvoidance() {
-    const SchoolController* spawner = _spawner.get();
+void FishSwimmer::RotationBasedOnWaypointOrAvoidance(float dt) {
+    const SchoolController* spawner = Spawner();
     if (!spawner) return;
-    engine::Transform* t = transform();
+    engine::Transform* t = Body();
     const Quaternion target = Quaternion::LookRotation(_wayPoint - t->position());
 
-    if (Avoidance()) {
+    if (Avoidance(dt)) {
         rotationBugCounter += 1;
         if (rotationBugCounter > StuckUpdatesBeforeEscape) SetFishSwimToPositionWhenStuck();
     } else {
         rotationBugCounter = 0;
-        t->SetRotation(Quaternion::Slerp(t->rotation(), target, spawner->_newDelta * _damping));
+        t->SetRotation(Quaternion::Slerp(t->rotation(), target, dt * _damping));
     }
 
     float pitch = t->localEulerAngles().x;
@@ -83,12 +89,11 @@ void SchoolChild::RotationBasedOnWaypointOrAvoidance() {
     t->SetRotation(Quaternion::Euler(pitch, world.y, world.z));
 }
 
-void SchoolChild::ForwardMovement() {
-    const SchoolController* spawner = _spawner.get();
+void FishSwimmer::ForwardMovement(float dt) {
+    const SchoolController* spawner = Spawner();
     if (!spawner) return;
-    const float dt = spawner->_newDelta;
-    const float maxSpeed = fishSetup ? fishSetup->maxSpeed : 0.0f;
-    engine::Transform* t = transform();
+    const float maxSpeed = fish_.fishSetup ? fish_.fishSetup->maxSpeed : 0.0f;
+    engine::Transform* t = Body();
     t->SetPosition(t->position() + t->forward() * AllowedStep(_speed * dt));
 
     _targetSpeed = engine::Mathf::Clamp(_targetSpeed, 0.0f, maxSpeed);
@@ -105,10 +110,10 @@ void SchoolChild::ForwardMovement() {
 // towards its waypoint and swims on once the way is clear. With the probes on this ray is not cast
 // (the five probes are the budget), and a fish that has left the water may swim back in through the
 // glass.
-float SchoolChild::AllowedStep(float step) const {
-    const SchoolController* spawner = _spawner.get();
+float FishSwimmer::AllowedStep(float step) const {
+    const SchoolController* spawner = Spawner();
     if (isCollisionActive || pendingEscapeTimers <= 0 || !spawner || step <= 0.0f) return step;
-    const engine::Transform* t = transform();
+    const engine::Transform* t = Body();
     const float clearance = BodyHalfLength();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(t->position(), t->forward(), hit, step + clearance, spawner->_avoidanceMask,
@@ -118,13 +123,13 @@ float SchoolChild::AllowedStep(float step) const {
     return std::clamp(hit.distance - clearance, 0.0f, step);
 }
 
-float SchoolChild::BodyHalfLength() const {
-    const float length = fishSetup ? fishSetup->look.bodyLength : 0.0f;
-    return 0.5f * length * transform()->lossyScale().z;
+float FishSwimmer::BodyHalfLength() const {
+    const float length = fish_.fishSetup ? fish_.fishSetup->look.bodyLength : 0.0f;
+    return 0.5f * length * Body()->lossyScale().z;
 }
 
-void SchoolChild::SetAnimationSpeed() {
-    const SchoolController* spawner = _spawner.get();
+void FishSwimmer::SetAnimationSpeed() {
+    const SchoolController* spawner = Spawner();
     engine::Animation* anim = _legacyAnim.get();
     if (!spawner || !anim) return;
     for (engine::AnimationState* state : anim->states()) {
@@ -135,8 +140,8 @@ void SchoolChild::SetAnimationSpeed() {
 
 // ---- avoidance ----
 
-bool SchoolChild::Avoidance() {
-    const SchoolController* spawner = _spawner.get();
+bool FishSwimmer::Avoidance(float dt) {
+    const SchoolController* spawner = Spawner();
     if (!isCollisionActive || !spawner || !spawner->_avoidance) return false;
 
     const int skip = spawner->numberOfFramesToAvoidFromRaycast;
@@ -146,7 +151,7 @@ bool SchoolChild::Avoidance() {
     }
     framesAvoidCounter = 0;
 
-    engine::Transform* t = transform();
+    engine::Transform* t = Body();
     const Vector3 e = t->eulerAngles();
     float pitch = e.x;
     float yaw = e.y;
@@ -157,7 +162,7 @@ bool SchoolChild::Avoidance() {
     const Vector3 up = Vector3::up();
     const uint32_t mask = spawner->_avoidanceMask;
     const float avoidDistance = spawner->_avoidDistance;
-    const float k = spawner->_avoidSpeed * spawner->_newDelta;
+    const float k = spawner->_avoidSpeed * dt;
     auto apply = [&] { t->SetRotation(Quaternion::Euler(pitch, yaw, roll)); };
     engine::RaycastHit hit;
 
@@ -178,7 +183,7 @@ bool SchoolChild::Avoidance() {
         const float q = (stopDistance - hit.distance) / stopDistance;
         yaw -= q * k * (_targetSpeed + 3.0f) * static_cast<float>(directionSwapper);
         apply();
-        _speed = std::max(_speed - _speed * q * spawner->_newDelta * spawner->_stopSpeedMultiplier, 0.01f);
+        _speed = std::max(_speed - _speed * q * dt * spawner->_stopSpeedMultiplier, 0.01f);
         isAvoidHited = true;
         return true;
     }
@@ -215,16 +220,16 @@ bool SchoolChild::Avoidance() {
     return true;
 }
 
-void SchoolChild::SetFishSwimToPositionWhenStuck() {
+void FishSwimmer::SetFishSwimToPositionWhenStuck() {
     SetRandomWaypoint();
     isCollisionActive = false;
     dampingHelpValue = _damping;
     _damping = EscapeDamping;
     pendingEscapeTimers += 1;
-    StartCoroutine(EscapeTimer());
+    fish_.StartCoroutine(EscapeTimer());
 }
 
-engine::Routine SchoolChild::EscapeTimer() {
+engine::Routine FishSwimmer::EscapeTimer() {
     co_await engine::WaitForSeconds(EscapeSeconds);
     pendingEscapeTimers -= 1;
     if (pendingEscapeTimers <= 0) {
@@ -233,34 +238,30 @@ engine::Routine SchoolChild::EscapeTimer() {
     }
 }
 
-void SchoolChild::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("InsideAquarium")) return;
-    const SchoolController* spawner = _spawner.get();
-    if (!enabled() || !spawner || !spawner->setCameraToPosition) return;
-    // Out of the water: head back in without probing (nothing restores probing on this path).
+void FishSwimmer::LeftTheWater() {
     SetRandomWaypoint();
     isCollisionActive = false;
 }
 
 // ---- waypoints ----
 
-void SchoolChild::Wander(float delay) {
-    if (fishSetup) {
-        const SchoolController* spawner = _spawner.get();
+void FishSwimmer::Wander(float delay) {
+    if (fish_.fishSetup) {
+        const SchoolController* spawner = Spawner();
         _damping = spawner ? engine::Random::Range(spawner->_minDamping, spawner->_maxDamping) : 1.0f;
-        _targetSpeed = engine::Random::Range(fishSetup->minSpeed, fishSetup->maxSpeed);
+        _targetSpeed = engine::Random::Range(fish_.fishSetup->minSpeed, fish_.fishSetup->maxSpeed);
     }
-    Invoke("SetRandomWaypoint", delay);
+    fish_.Invoke("SetRandomWaypoint", delay);
 }
 
-void SchoolChild::SetRandomWaypoint() {
+void FishSwimmer::SetRandomWaypoint() {
     _wayPoint = GetRandomWaypoint();
     directionSwapper = engine::Random::value() > 0.5f ? 1 : -1;
 }
 
-Vector3 SchoolChild::GetRandomWaypoint() const {
-    const SchoolController* spawner = _spawner.get();
-    if (!spawner) return transform()->position();
+Vector3 FishSwimmer::GetRandomWaypoint() const {
+    const SchoolController* spawner = Spawner();
+    if (!spawner) return Body()->position();
     const Vector3 size = spawner->_spawnSphereDimensions;
     const float x = engine::Random::Range(-size.x / 2.0f, size.x / 2.0f);
     const float z = engine::Random::Range(-size.z / 2.0f, size.z / 2.0f);
@@ -268,44 +269,53 @@ Vector3 SchoolChild::GetRandomWaypoint() const {
     return spawner->transform()->position() + Vector3(x, y, z);
 }
 
-void SchoolChild::SetNewWaypoint(const Vector3& position) {
+void FishSwimmer::SetNewWaypoint(const Vector3& position) {
     _wayPoint = position;
     directionSwapper = engine::Random::value() > 0.5f ? 1 : -1;
 }
 
-void SchoolChild::GetStartPos() {
-    const SchoolController* spawner = _spawner.get();
+void FishSwimmer::GetStartPos() {
+    const SchoolController* spawner = Spawner();
     if (!spawner) return;
     if (spawner->spawnFishRandom) {
-        transform()->SetPosition(_wayPoint - Vector3(0.1f, 0.1f, 0.1f));
+        Body()->SetPosition(_wayPoint - Vector3(0.1f, 0.1f, 0.1f));
     } else {
-        transform()->SetPosition(spawner->transform()->position());
+        Body()->SetPosition(spawner->transform()->position());
     }
 }
 
-void SchoolChild::SetNewLocalPosition(const Vector3& localPosition) { transform()->SetLocalPosition(localPosition); }
-
 // ---- animation ----
 
-void SchoolChild::SetAnimationSpeed(float speed) {
+void FishSwimmer::SetAnimationSpeed(float speed) {
     if (engine::Animation* anim = _legacyAnim.get()) {
         for (engine::AnimationState* state : anim->states()) state->SetSpeed(speed);
     }
     SetAnimationEnabled(speed > 0.0f);
 }
 
-void SchoolChild::SetAnimationEnabled(bool enabled) {
+void FishSwimmer::SetAnimationEnabled(bool enabled) {
     if (engine::Animation* anim = _legacyAnim.get()) anim->SetEnabled(enabled);
 }
 
-void SchoolChild::UprightModel() {
+void FishSwimmer::TurnOntoSide(float dt) {
+    if (engine::Transform* model = _model.get()) {
+        const Quaternion side = Quaternion::Euler(0.0f, 0.0f, 90.0f);
+        model->SetLocalRotation(Quaternion::Slerp(model->localRotation(), side, dt * 1.5f));
+    }
+}
+
+void FishSwimmer::UprightModel() {
     if (engine::Transform* model = _model.get()) model->SetLocalRotation(Quaternion::identity());
 }
 
-float SchoolChild::ClampAngle(float angle, float min, float max) {
+float FishSwimmer::ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;
     if (angle > 360.0f) angle -= 360.0f;
     return engine::Mathf::Clamp(angle, min, max);
 }
+
+const SchoolController* FishSwimmer::Spawner() const { return fish_.Spawner(); }
+
+engine::Transform* FishSwimmer::Body() const { return fish_.transform(); }
 
 }  // namespace game
