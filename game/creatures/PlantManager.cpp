@@ -103,6 +103,8 @@ void PlantManager::PerformItemInspect() { gameObject()->SendMessage("InspectorEv
 // ---- the life step ----
 
 void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation) {
+    // A dead plant does not live, offline as in the frame (a plant saved dead would grow otherwise).
+    if (IsPlantDead) return;
     const float t = static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * timeSpent;
     if (isOfflineSimulation) {
         if (HasPlannedDeath() && OfflineSimulationTime >= PlannedDeathDate) {

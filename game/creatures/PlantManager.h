@@ -81,7 +81,7 @@ public:
     void UpdatePlantCost();
     // Placed in a tank (or loaded placed): starts growing. Nothing for a dead plant.
     void EnablePlantGrow();
-    // One life step of timeSpent seconds (× the game-speed factor).
+    // One life step of timeSpent seconds (× the game-speed factor). Nothing for a dead plant.
     void PerformSimulation(float timeSpent, bool isOfflineSimulation);
     void CheckConditionToGrow(float timeSpent, bool isOfflineSimulation);
     void StopKillPlant();

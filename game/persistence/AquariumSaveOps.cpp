@@ -197,8 +197,8 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
                 fish->CatchFish().SetDieReason(key);
                 fish->CatchFish().KillFishInAquarium(key.empty() ? key : LocalizedTexts::Get(key));
             } else if (!key.empty()) {
-                // A living fish keeps its stored reason too (a dying one's countdown is restored
-                // above), so the next save writes what this one read.
+                // A dying fish keeps the reason of its countdown (restored above), so the next
+                // save writes what this one read.
                 fish->CatchFish().SetDieReason(key);
             }
         }
@@ -366,7 +366,10 @@ void SetCameraToPosition::SaveThisAquarium() {
         names.push_back(FishCustomName(f));
         satisfaction.push_back(f->SatisfactionModule().ToJson());
         timeToDie.push_back(f->CatchFish().TimeToDie);
-        reasons.push_back(f->CatchFish().DieReasonToLocalize);
+        // The key of a countdown that was cancelled stays in the record and means nothing: a fish
+        // that is neither dying nor dead saves none.
+        const CatchFish& death = f->CatchFish();
+        reasons.push_back(death.IsFishDead || death.IsDying() ? death.DieReasonToLocalize : std::string());
         dead.push_back(f->CatchFish().IsFishDead);
     }
 

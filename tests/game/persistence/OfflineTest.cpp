@@ -1,6 +1,7 @@
 // The catch-up of the time away, driven by an injected clock.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <vector>
 
 #include "PersistenceKit.h"
@@ -14,6 +15,8 @@
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/PlantManager.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
@@ -154,6 +157,65 @@ TEST(OfflineProgression, PlantDiesAtItsPlannedDateWhileAway) {
         ASSERT_EQ(plants.size(), 1u);
         EXPECT_EQ(plants[0]->IsPlantDead, c.dead) << "planned " << c.plannedAfterSave << " s, away " << c.away << " s";
     }
+}
+
+// Live play does not step a dead plant; the catch-up must not either: a plant saved dead keeps its
+// growth through an hour away in water that suits it, while a living one beside it grows.
+TEST(OfflineProgression, APlantSavedDeadGainsNothingWhileAway) {
+    AquariumData warm = Tank(24);
+    AddObject(warm, "heater", Vector3(0.1f, 0.05f, 0), 24);
+    const char* saved = R"({"CurrentLevel":1,"TotalSatisfaction":5.0,"NextSatisfactionIncreaseTime":1.0})";
+    AddObject(warm, "plant_echinodorus", Vector3(0, 0.02f, 0));
+    warm.plantsSatisfactionData.back() = saved;
+    warm.isPlantDeadList.back() = true;
+    AddObject(warm, "plant_echinodorus", Vector3(0.05f, 0.02f, 0));
+    warm.plantsSatisfactionData.back() = saved;
+    Loaded l = LoadAway({warm}, TimeSpan::FromHours(1));
+    ASSERT_EQ(l.tanks.size(), 1u);
+    for (int i = 0; i < 30 && LoadingProgress::EndCount() == 0; ++i) engine::Runtime::Get().Tick(0.0f);
+    ASSERT_EQ(LoadingProgress::EndCount(), 1);
+    std::vector<PlantManager*> plants = l.tanks[0]->isAquariumEmpty->GetPlants();
+    ASSERT_EQ(plants.size(), 2u);
+    EXPECT_TRUE(plants[0]->IsPlantDead);
+    EXPECT_EQ(plants[0]->SatisfactionModule().GetTotalSatisfaction(), 5.0f);
+    EXPECT_EQ(plants[0]->SatisfactionModule().GetData().NextSatisfactionIncreaseTime, 1.0f);
+    EXPECT_EQ(plants[0]->PlantCost(), 0);
+    EXPECT_FALSE(plants[1]->IsPlantDead);
+    EXPECT_GT(plants[1]->SatisfactionModule().GetTotalSatisfaction(), 5.0f);
+}
+
+// A countdown that was cancelled leaves its reason key in the death record; the save writes a key
+// only for a fish that is dying or dead, so a healthy fish saves "".
+TEST(OfflineProgression, AHealthyFishSavesNoReasonAfterACancelledCountdown) {
+    AquariumData d = Tank(24);
+    AddObject(d, "filter_sponge", Vector3(-0.1f, 0.05f, 0));
+    AddObject(d, "heater", Vector3(0.1f, 0.05f, 0), 24);
+    d.fishInAquariumList = {0, 3, 0};
+    d.fishHunger = {0.0f, 80.0f, 80.0f};
+    d.plannedFishDeathData = {FLT_MAX, 700.0f, FLT_MAX};
+    d.deadFishReasonToLocalizeList = {"", "TemperatureDieReason", "TemperatureDieReason"};
+    d.isFishDeadList = {false, false, true};
+    d.fishSatisfactionData = {"", "", ""};
+    d.fishNewNameList = {"", "", ""};
+    Loaded l = LoadAway({d}, TimeSpan::FromSeconds(1));
+    ASSERT_EQ(l.tanks.size(), 1u);
+    std::vector<SchoolChild*> fish = l.tanks[0]->schoolController->Fish();
+    ASSERT_EQ(fish.size(), 3u);
+    // The starving fish began dying in the replayed second; the second fish's countdown had no cause.
+    ASSERT_TRUE(fish[0]->IsDying());
+    ASSERT_EQ(fish[0]->CatchFish().DieReasonToLocalize, "HungerDieReason");
+    ASSERT_FALSE(fish[1]->IsDying());
+    fish[0]->SetHungerLvl(fish[0]->MaxFishHungerLvl());
+    engine::Runtime::Get().Tick(0.0f);  // its next step cancels the countdown
+    ASSERT_FALSE(fish[0]->IsDying());
+    EXPECT_EQ(fish[0]->CatchFish().DieReasonToLocalize, "HungerDieReason");
+
+    fish[1]->CatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", 600);  // dying again
+    l.tanks[0]->SaveThisAquarium();
+    const AquariumData& record = l.room.saves->aquariumDatasList.back();
+    EXPECT_EQ(record.deadFishReasonToLocalizeList,
+              (std::vector<std::string>{"", "BadWaterDieReason", "TemperatureDieReason"}));
+    EXPECT_EQ(record.isFishDeadList, (std::vector<bool>{false, false, true}));
 }
 
 TEST(OfflineProgression, ClockSetBackReplaysNothingAndEndsAtOnce) {
