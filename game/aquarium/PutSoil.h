@@ -1,6 +1,6 @@
 #pragma once
-// The soil of a tank. The tank template sets the soil body; choosing and tiling soil materials
-// comes with the device work. The soil can have a second renderer, the collider holder, which
+// The soil of a tank. The tank template sets the soil body; SetSoilType dresses it in one of the
+// editor's soil materials (a bought bag of soil), which is what the tank's save records. The soil can have a second renderer, the collider holder, which
 // shows the same material at its own tiling; when the component starts, renderers left unset are
 // taken from the soil body, so in the shipped tanks both name the soil's own renderer.
 #include "engine/core/Component.h"
@@ -32,6 +32,10 @@ public:
         if (!newGroundColliderHolderRenderer) newGroundColliderHolderRenderer = own;
     }
     engine::MeshRenderer* GetNewGroundColliderRenderer() const { return newGroundColliderHolderRenderer.get(); }
+
+    // Gives the soil body soil material `materialNumber` of the scene's editor list. A number outside
+    // the list logs a warning and changes nothing; false then.
+    bool SetSoilType(int materialNumber);
 };
 
 }  // namespace game

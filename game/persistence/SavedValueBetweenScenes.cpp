@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/interaction/GuiInventory.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/persistence/PrefKeys.h"
 
@@ -146,6 +147,9 @@ void SavedValueBetweenScenes::LoadPlayerControls() {
         return;
     }
     controls_ = data;
+    int shopKey = static_cast<int>(GuiInventory::useInventoryKeyCode);
+    ApplyBinding(data.openShopCode, "the shop", shopKey);
+    GuiInventory::useInventoryKeyCode = static_cast<engine::KeyCode>(shopKey);
     ApplyBinding(data.forwardMoveCode, "forward", PlayerMove::forwardMovmentCode);
     ApplyBinding(data.backwardMoveCode, "backward", PlayerMove::backwardMovmentCode);
     ApplyBinding(data.leftMoveCode, "left", PlayerMove::leftdMovmentCode);

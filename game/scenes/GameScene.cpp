@@ -38,6 +38,8 @@
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/PopupBuilder.h"
 #include "game/screens/SimplePopup.h"
+#include "game/scenes/ShopModels.h"
+#include "game/scenes/ShopScreen.h"
 #include "game/scenes/SoilLooks.h"
 #include "game/scenes/TankTemplates.h"
 #include "game/screens/LoadingOverlay.h"
@@ -238,6 +240,7 @@ void GameScene::Register() {
     TankTemplates::RegisterAll(data);
     ItemModels::RegisterAll(data);
     FishTemplates::RegisterAll(data);
+    ShopModels::RegisterAll(data);
     engine::Runtime::Get().RegisterScene(Name, [] { Build(); });
 }
 
@@ -246,6 +249,8 @@ void GameScene::Build() {
     const CameraRig rig = BuildCameras(spot->transform()->position());
     BuildManagers(rig.camera);
     BuildPauseScreen();
+    ShopScreen::Build(GameObject::Find("HUD"), spot);
+    ShopScreen::FillCatalogue();
     LoadingOverlay::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();
 }

@@ -1,0 +1,166 @@
+#include "game/interaction/InventoryUsageExample.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
+#include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/BuyAquarium.h"
+#include "game/aquarium/DesignerBenchEMpty.h"
+#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/PutSoil.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/SoilBag.h"
+#include "game/creatures/EditPlayerBag.h"
+#include "game/creatures/PutFishToAquarium.h"
+#include "game/creatures/UseFishFood.h"
+#include "game/data/FishFoodPlaceableItem.h"
+#include "game/data/GameData.h"
+#include "game/data/ItemInstance.h"
+#include "game/data/PlaceableItem.h"
+#include "game/data/PlantScriptable.h"
+#include "game/interaction/AudioManager.h"
+#include "game/interaction/GameplaySystems.h"
+#include "game/interaction/GUIItem.h"
+#include "game/interaction/GrabItem.h"
+#include "game/interaction/GuiInventory.h"
+#include "game/interaction/InAquariumPlacementController.h"
+#include "game/interaction/ItemPanel.h"
+#include "game/interaction/ShopEconomy.h"
+#include "game/persistence/DesignerSaveManager.h"
+
+namespace game {
+
+namespace {
+
+SetCameraToPosition* CurrentTank() {
+    return DesignerBenchEMpty::DesignerAquarium ? DesignerBenchEMpty::DesignerAquariumScript.get() : nullptr;
+}
+
+// What the item's model template carries, read from a throw-away copy of it.
+template <typename T, typename Fn>
+void WithTemplate(const PlaceableItem& item, Fn&& use) {
+    engine::GameObject* copy = engine::Runtime::Get().Instantiate(item.PhysicalRepresentation());
+    if (!copy) {
+        engine::Log::Error("Can't find the model " + item.PhysicalRepresentation() + " of " + item.id);
+        return;
+    }
+    copy->SetActive(false);
+    if (T* found = copy->GetComponentInChildren<T>(true)) use(*found);
+    engine::Destroy(copy);
+}
+
+}  // namespace
+
+int InventoryUsageExample::PriceOf(const Item& item) { return engine::Mathf::RoundToInt(item.itemCost); }
+
+void InventoryUsageExample::OnEnable() {
+    if (!_currentlyEquippedItem) return;
+    engine::Ref<InventoryUsageExample> self = this;
+    _listener = _currentlyEquippedItem->OnInstanceChanged.Add([self](Item* item) {
+        if (self) self->OnCurrentlyEquippedItemChanged(item);
+    });
+}
+
+void InventoryUsageExample::OnDisable() {
+    if (_currentlyEquippedItem) _currentlyEquippedItem->OnInstanceChanged.Remove(_listener);
+    _listener = 0;
+}
+
+void InventoryUsageExample::BuyItem() {
+    if (GUIItem* tile = currentGUIItem.get()) tile->BuyItem();
+    if (auto* panel = engine::FindObjectOfType<ItemPanel>(true)) panel->RefreshInventoryItemView();
+}
+
+void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem) {
+    if (!newEquippedItem) return;
+    if (newEquippedItem->itemCost > static_cast<float>(ShopEconomy::Balance())) {
+        engine::Log::Info("Not enough money!");
+        return;
+    }
+    auto* item = dynamic_cast<PlaceableItem*>(newEquippedItem);
+    if (!item) return;
+    const int price = PriceOf(*item);
+    SetCameraToPosition* tank = CurrentTank();
+    const ItemCategory category = item->ItemCategory();
+    GuiInventory* shop = engine::FindObjectOfType<GuiInventory>(true);
+
+    if (ItemCategoryExtensions::IsDecoration(category) || ItemCategoryExtensions::IsPlant(category)) {
+        float scale = 0.0f;
+        if (ItemCategoryExtensions::IsPlant(category)) {
+            const PlantScriptable* plant = GameData::Shared().FindPlantByItem(item);
+            const LevelUpData* first = plant ? plant->GetLevelUpDataByLevel(1) : nullptr;
+            if (first) scale = first->perLevelSize;
+        }
+        GameplaySystems* systems = GameplaySystems::Get();
+        InAquariumPlacementController* placement = systems ? systems->InAquariumPlacementController() : nullptr;
+        if (!placement || !tank) {
+            engine::Log::Warning("No tank or placement to put " + item->id + " into");
+            return;
+        }
+        placement->StartPlacement(price, item, tank, scale, nullptr);
+        if (shop) shop->CloseInventory();
+        return;
+    }
+
+    ShopEconomy::Charge(price);
+    AquariumDeviceHolders* holders = tank && tank->IsAquariumEmpty() ? tank->IsAquariumEmpty()->DeviceHolders() : nullptr;
+    switch (category) {
+        case ItemCategory::Temperature:
+            if (holders) BuyDevice(*item, item->Name() == "Thermometer"
+                                              ? holders->ThermometerHolder() : holders->HeaterHolder(), tank);
+            break;
+        case ItemCategory::Filters:
+            if (holders) BuyDevice(*item, holders->FilterHolder(), tank);
+            break;
+        case ItemCategory::FishFoodHerbivore:
+        case ItemCategory::FishFoodCarnivore:
+            if (auto* food = dynamic_cast<FishFoodPlaceableItem*>(item); food && tank && tank->UseFishFood()) {
+                tank->UseFishFood()->StartFishFeeding(food->nutritionType, food->foodAmountContained);
+            }
+            break;
+        case ItemCategory::SaltFish:
+        case ItemCategory::FreshFish:
+            if (tank && tank->PutFishToAquarium()) {
+                WithTemplate<EditPlayerBag>(*item, [tank](EditPlayerBag& bag) { tank->PutFishToAquarium()->StartFishPutting(bag.Fish()); });
+            }
+            break;
+        case ItemCategory::AquariumsRect:
+            if (AudioManager* audio = AudioManager::audioManagerInstance.get()) audio->PlaySoundOneShotInAudioManager("BuyItem");
+            WithTemplate<BuyAquarium>(*item, [](BuyAquarium& buy) { buy.ShowNewAquarium(); });
+            break;
+        case ItemCategory::Soil:
+            // A bag of soil goes into the current tank (it used to take the price and do nothing).
+            if (tank && tank->putSoil) {
+                WithTemplate<SoilBag>(*item, [tank](SoilBag& bag) { tank->putSoil->SetSoilType(bag.soilMaterialNumber); });
+            }
+            break;
+        default:
+            break;
+    }
+    StartCoroutine(DelayedSave());
+    HudRefresh::Request();
+}
+
+void InventoryUsageExample::BuyDevice(const PlaceableItem& item, engine::GameObject* holder, SetCameraToPosition* tank) {
+    if (!holder || !tank) return;
+    engine::GameObject* device = engine::Runtime::Get().Instantiate(item.PhysicalRepresentation(), holder->transform());
+    if (!device) {
+        engine::Log::Error("Can't find the model " + item.PhysicalRepresentation() + " of " + item.id);
+        return;
+    }
+    device->transform()->SetLocalPosition(engine::Vector3::zero());
+    device->transform()->SetLocalRotation(engine::Quaternion::identity());
+    if (auto* grab = device->GetComponentInChildren<GrabItem>(); grab && tank->IsAquariumEmpty()) {
+        tank->IsAquariumEmpty()->AddItemInAquarium(grab);
+    }
+    device->transform()->SetParent(tank->transform(), true);
+}
+
+engine::Routine InventoryUsageExample::DelayedSave() {
+    co_await engine::WaitForSeconds(SaveDelay);
+    if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) saves->SaveGameValues();
+}
+
+}  // namespace game
