@@ -1,7 +1,7 @@
 #pragma once
 // The soil of a tank. The tank template sets the soil body; SetSoilType dresses it in one of the
-// editor's soil materials (a bought bag of soil), which is what the tank's save records. The soil can have a second renderer, the collider holder, which
-// shows the same material at its own tiling; when the component starts, renderers left unset are
+// editor's soil materials (a bought bag of soil), which is what the tank's save records. The soil
+// can have a second renderer, the collider holder, which shows the same material at its own tiling; when the component starts, renderers left unset are
 // taken from the soil body, so in the shipped tanks both name the soil's own renderer.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

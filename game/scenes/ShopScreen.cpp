@@ -238,7 +238,11 @@ void ShopScreen::FillCatalogue() {
     if (!filler) return;
     filler->UnloadAllItemsAdded();
     for (const LevelUnlocks& level : GameData::Shared().PlayerLevels().itemsByLevelData) {
-        for (Item* item : level.AllItems()) filler->AddItemToInventory(item);
+        for (Item* item : level.AllItems()) {
+            // The level table is what unlocks an item: its level is the item's required level.
+            if (item && item->RequiredLevel() == 0) item->SetRequiredLevel(level.level);
+            filler->AddItemToInventory(item);
+        }
     }
     filler->SortInventoryByLevel();
 }
