@@ -27,10 +27,23 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
+#include "game/persistence/ContentGuard.h"
+#include "game/persistence/PlayerNotices.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GlobalScene.h"
 
 namespace app {
+
+namespace {
+
+// A window can be shown: an X or Wayland display, or a video driver asked for by name.
+bool DisplayAvailable() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(var); v && *v) return true;
+    return false;
+}
+
+}  // namespace
 
 GameApp::GameApp() = default;
 
@@ -38,12 +51,26 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Start(const AppOptions& options) {
     options_ = options;
+    if (!options.headless && !DisplayAvailable()) {
+        std::cerr << "aquarium: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                     "run with --headless to play without a window\n";
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
+    // One game per data folder: a second copy would overwrite the first one's saves.
+    std::string lockError;
+    if (!ec && !lock_.TryLock(options.dataDir, lockError)) {
+        std::cerr << "aquarium: " << lockError << "; close it first\n";
+        return false;
+    }
     engine::Application::SetPersistentDataPath(options.dataDir);
     engine::PlayerPrefs::SetStore(engine::PrefStore::OpenInDataDir(options.dataDir));
     if (!options.contentDir.empty()) game::GameData::SetShared(game::GameData::Load(options.contentDir));
     InstallPlatformServices();
+    if (engine::PlayerPrefs::Store().IsInMemory())
+        game::PlayerNotices::Post(game::PlayerNotices::Text("NoticeStoreUnwritable", {options.dataDir}));
+    game::ContentGuard::CheckAtStart(game::GameData::Shared());
 
     engine::Runtime& rt = engine::Runtime::Get();
     if (options.headless) {
@@ -57,6 +84,16 @@ bool GameApp::Start(const AppOptions& options) {
         window_ = engine::Window::Create(wo);
         if (!window_) {
             std::cerr << "aquarium: no window could be opened (is a display available? try --headless)\n";
+            return false;
+        }
+        // SDL falls back to an invisible surface when it finds no display; only a driver asked for
+        // by name (tests ask for "offscreen") may be one.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (driver && (!asked || !*asked) && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+            std::cerr << "aquarium: no display to open a window on (only SDL's " << driver
+                      << " surface); run with --headless to play without a window\n";
+            window_.reset();
             return false;
         }
         auto renderer = std::make_unique<engine::GlRenderer>(*window_);

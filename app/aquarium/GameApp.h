@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/aquarium/AppOptions.h"
+#include "engine/storage/DataDirLock.h"
 
 namespace engine {
 class Window;
@@ -38,6 +39,7 @@ private:
     void OnFocus(bool focused);
 
     AppOptions options_;
+    engine::DataDirLock lock_;
     std::unique_ptr<engine::Window> window_;
     engine::SdlInputBackend* sdlInput_ = nullptr;
     int frames_ = 0;

@@ -43,7 +43,8 @@ int Run(const char* command, const char* usage, std::span<const std::string> arg
     SimSession session;
     std::string error;
     SimSession::SaveInfo save;
-    if (!session.Open(dataDir, content, error) || !session.ReadSave(save, error)) {
+    const SimSession::Access access = write ? SimSession::Access::Write : SimSession::Access::ReadOnly;
+    if (!session.Open(dataDir, content, error, access) || !session.ReadSave(save, error)) {
         std::cerr << command << ": " << error << "\n";
         return 1;
     }

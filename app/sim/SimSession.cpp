@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
+#include "game/persistence/ContentGuard.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/PrefKeys.h"
@@ -29,21 +30,42 @@ SimSession::~SimSession() {
     if (open_) engine::Runtime::Get().Reset();
 }
 
-bool SimSession::Open(const std::string& dataDir, const std::string& contentDir, std::string& error) {
+bool SimSession::Open(const std::string& dataDir, const std::string& contentDir, std::string& error, Access access) {
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir)) {
-        error = "cannot use the data folder " + dataDir + (ec ? ": " + ec.message() : "");
-        return false;
+    if (access == Access::Write) {
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec || !std::filesystem::is_directory(dataDir)) {
+            error = "cannot use the data folder " + dataDir + (ec ? ": " + ec.message() : "");
+            return false;
+        }
+        if (!lock_.TryLock(dataDir, error)) return false;
     }
     engine::Application::SetPersistentDataPath(dataDir);
-    auto store = engine::PrefStore::OpenInDataDir(dataDir);
-    if (store->IsInMemory()) {
-        error = "cannot open the store in " + dataDir;
+    if (access == Access::Write) {
+        auto store = engine::PrefStore::OpenInDataDir(dataDir);
+        if (store->IsInMemory()) {
+            error = "cannot open the store in " + dataDir;
+            return false;
+        }
+        engine::PlayerPrefs::SetStore(std::move(store));
+    } else {
+        const std::filesystem::path file = std::filesystem::path(dataDir) / engine::PrefStore::FileName;
+        if (!std::filesystem::exists(file, ec)) {
+            error = "there is no save in " + dataDir + " (write one with aquarium-sim demo-save, or play the game)";
+            return false;
+        }
+        auto store = engine::PrefStore::OpenReadOnly(file, error);
+        if (!store) return false;
+        engine::PlayerPrefs::SetStore(std::move(store));
+    }
+    if (!contentDir.empty()) game::GameData::SetShared(game::GameData::Load(contentDir));
+    const game::ContentReport content = game::ContentGuard::CheckAtStart(game::GameData::Shared());
+    if (!content.ok()) {
+        error = "the content in " + game::GameData::Shared().ContentDir().string() +
+                " has problems, so the save is left alone: " + content.problems.front() +
+                " (aquarium-sim validate-content lists them all)";
         return false;
     }
-    engine::PlayerPrefs::SetStore(std::move(store));
-    if (!contentDir.empty()) game::GameData::SetShared(game::GameData::Load(contentDir));
 
     engine::Runtime& rt = engine::Runtime::Get();
     rt.AddSystem<engine::RenderSystem>(std::make_unique<engine::NullRenderer>());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/DataDirLock.h"
 
 namespace sim {
 
@@ -18,9 +19,15 @@ public:
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
-    // Opens (or creates) the store in dataDir and loads the content (contentDir empty: the shipped
-    // one). False with a reason when the folder cannot be used.
-    bool Open(const std::string& dataDir, const std::string& contentDir, std::string& error);
+    enum class Access { ReadOnly, Write };
+
+    // Opens the store in dataDir and loads the content (contentDir empty: the shipped one). For
+    // writing, the store is created if needed and the data folder is locked against a running game
+    // or another tool; for reading, an existing store is opened read-only and nothing is written.
+    // False with a reason when the folder or store cannot be used, or the content has problems
+    // (a save written or read against damaged content could lose what the content cannot hold).
+    bool Open(const std::string& dataDir, const std::string& contentDir, std::string& error,
+              Access access = Access::Write);
 
     // Goes on with an in-memory copy of the save (the file is no longer read or written): for
     // measuring the game without the store's disk work.
@@ -46,6 +53,7 @@ public:
 private:
     long frames_ = 0;
     bool open_ = false;
+    engine::DataDirLock lock_;
 };
 
 // "90m", "3d", "45s", "2h", "1.5h", or plain seconds; nullopt for anything else (or negative).

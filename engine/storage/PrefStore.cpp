@@ -76,7 +76,8 @@ struct PrefStoreOpener {
 
     static OpenResult TryOpen(PrefStore& s, bool inMemory) {
         const std::string name = inMemory ? std::string(":memory:") : s.path_.string();
-        int rc = sqlite3_open_v2(name.c_str(), &s.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int flags = s.readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(name.c_str(), &s.db_, flags, nullptr);
         if (rc != SQLITE_OK) return Fail(s, rc, false);
         sqlite3_extended_result_codes(s.db_, 1);
         sqlite3_busy_timeout(s.db_, 1000);
@@ -86,6 +87,10 @@ struct PrefStoreOpener {
         if (OpenResult r = CheckIntegrity(s); r.outcome != OpenOutcome::Ok) return r;
         bool hasTable = false;
         if ((rc = HasPrefsTable(s, hasTable)) != SQLITE_OK) return Fail(s, rc, false);
+        if (!hasTable && s.readOnly_) {
+            Close(s);
+            return {OpenOutcome::Damaged, "it holds no preferences"};
+        }
         if (!hasTable && (rc = sqlite3_exec(s.db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return Fail(s, rc, false);
         const std::pair<const char*, sqlite3_stmt**> statements[] = {
@@ -97,7 +102,7 @@ struct PrefStoreOpener {
             // Our fixed statements fail to compile only if "prefs" has another shape: a foreign file.
             if (rc != SQLITE_OK) return Fail(s, rc, (rc & 0xFF) == SQLITE_ERROR);
         }
-        if (!inMemory) {
+        if (!inMemory && !s.readOnly_) {
             if ((rc = sqlite3_exec(s.db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
                 return Fail(s, rc, false);
             if ((rc = sqlite3_exec(s.db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
@@ -162,6 +167,23 @@ std::unique_ptr<PrefStore> PrefStore::InMemory() {
     std::unique_ptr<PrefStore> store(new PrefStore());
     if (OpenResult r = PrefStoreOpener::TryOpen(*store, true); r.outcome != OpenOutcome::Ok)
         Log::Error(Str("Could not create the in-memory preferences: ", r.reason));
+    return store;
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenReadOnly(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "there is no store file " + file.string();
+        return nullptr;
+    }
+    std::unique_ptr<PrefStore> store(new PrefStore());
+    store->path_ = file;
+    store->readOnly_ = true;
+    if (OpenResult r = PrefStoreOpener::TryOpen(*store, false); r.outcome != OpenOutcome::Ok) {
+        error = Str("the store file ", file.string(), r.outcome == OpenOutcome::Damaged ? " is damaged (" : " cannot be read (",
+                    r.reason, ")");
+        return nullptr;
+    }
     return store;
 }
 

@@ -33,6 +33,9 @@ public:
     static std::unique_ptr<PrefStore> OpenInDataDir(const std::filesystem::path& dataDir);
     // A store that lives as long as the object (tests, headless runs without a data dir).
     static std::unique_ptr<PrefStore> InMemory();
+    // Opens an existing store file for reading only: nothing is created, moved or written, and
+    // every set fails. Null (with `error`) when the file is missing, damaged or not a store.
+    static std::unique_ptr<PrefStore> OpenReadOnly(const std::filesystem::path& file, std::string& error);
 
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
@@ -51,6 +54,7 @@ public:
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& path() const { return path_; }
     bool IsInMemory() const { return path_.empty(); }
+    bool IsReadOnly() const { return readOnly_; }
 
 private:
     PrefStore() = default;
@@ -73,6 +77,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    bool readOnly_ = false;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* setInt_ = nullptr;

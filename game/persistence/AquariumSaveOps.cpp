@@ -48,6 +48,12 @@ namespace {
 
 constexpr float LoadedItemDrag = 14.0f;
 
+// Something of the record could not be rebuilt: the save manager keeps the document.
+void NoteLoss(int fish, int objects, int values = 0) {
+    if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get())
+        saves->NoteLoadLoss(fish, objects, values);
+}
+
 template <class T>
 const T* At(const std::vector<T>& list, size_t i) {
     return i < list.size() ? &list[i] : nullptr;
@@ -153,6 +159,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
         if (static_cast<int>(s) >= speciesCount) {
             Log::Error(Str("Saved species index ", s, " is not a species of this tank (", speciesCount,
                            " species); its ", count, " fish are skipped"));
+            NoteLoss(count, 0);
             k += static_cast<size_t>(count);
             continue;
         }
@@ -171,6 +178,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
             spawner->UpdateFishAmount();
             if (spawner->_roamers.size() <= before || !spawner->_roamers.back()) {
                 Log::Error(Str("A fish of species ", s, " could not be created; skipped"));
+                NoteLoss(1, 0);
                 // Or the spawner would try again every frame.
                 spawner->_childAmount = spawner->FishCount();
                 continue;
@@ -204,8 +212,10 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
         }
         if (shortData) break;
     }
-    if (shortData)
+    if (shortData) {
         Log::Error(Str("The tank record counts more fish than it holds data for; ", loaded, " fish are loaded"));
+        NoteLoss(1, 0);
+    }
 }
 
 void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
@@ -218,6 +228,7 @@ void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
     engine::MaterialPtr material = editor ? editor->GetMaterialByNumber(d.numberOfGroundMaterial) : nullptr;
     if (!material) {
         Log::Error(Str("Saved soil number ", d.numberOfGroundMaterial, " names no soil material; the soil keeps its look"));
+        NoteLoss(0, 0, 1);
         return;
     }
     // Own copies on the renderers: the tiling is per tank and must not change the shared soil asset,
@@ -254,6 +265,7 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
     for (size_t i = 0; i < count; ++i) {
         if (i >= d.decorationParentPositionList.size()) {
             Log::Error("To many items in aquariums to load (more ID than real data about decoration");
+            NoteLoss(0, 1);
             continue;
         }
         const int32_t saveId = d.decorationIDList[i];
@@ -263,12 +275,14 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
         if (templateName.empty()) {
             Log::Error(Str("Saved object ", i, " has save identifier ", saveId,
                            ", which names no placeable item; skipped"));
+            NoteLoss(0, 1);
             continue;
         }
         engine::GameObject* holder = engine::Runtime::Get().Instantiate(templateName);
         GrabItem* grab = holder ? holder->GetComponentInChildren<GrabItem>(true) : nullptr;
         if (!grab) {
             Log::Error(Str("Saved object ", i, " (save identifier ", saveId, ") has no placed-item part; skipped"));
+            NoteLoss(0, 1);
             if (holder) engine::Destroy(holder);
             continue;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,7 +15,9 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/SetCameraToPosition.h"
+#include "game/data/GameData.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/persistence/PlayerNotices.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/SaveDocumentReader.h"
 
@@ -26,8 +30,42 @@ using engine::Str;
 engine::Ref<DesignerSaveManager> DesignerSaveManager::designerSaveManager;
 
 namespace {
-engine::StaticReset g_reset([] { DesignerSaveManager::designerSaveManager = nullptr; });
+
+std::string& BlockedBy() {
+    static std::string reason;
+    return reason;
 }
+
+engine::StaticReset g_reset([] {
+    DesignerSaveManager::designerSaveManager = nullptr;
+    BlockedBy().clear();
+});
+
+// "2 fish, 1 object" in the player's language.
+std::string LossSummary(const SaveLosses& losses) {
+    std::string out;
+    const std::pair<int, const char*> parts[] = {{losses.tanks, "NoticeLostTanks"},
+                                                 {losses.fish, "NoticeLostFish"},
+                                                 {losses.objects, "NoticeLostObjects"},
+                                                 {losses.values, "NoticeLostValues"}};
+    for (const auto& [count, key] : parts) {
+        if (count <= 0) continue;
+        if (!out.empty()) out += ", ";
+        out += PlayerNotices::Text(key, {std::to_string(count)});
+    }
+    return out;
+}
+
+std::string StoreName() {
+    const std::filesystem::path& file = PlayerPrefs::Store().path();
+    return file.empty() ? std::string("memory") : file.string();
+}
+
+}  // namespace
+
+void DesignerSaveManager::BlockSaving(std::string reason) { BlockedBy() = std::move(reason); }
+
+const std::string& DesignerSaveManager::SavingBlockedBy() { return BlockedBy(); }
 
 void DesignerSaveManager::Awake() {
     if (designerSaveManager && designerSaveManager.get() != this) {
@@ -85,6 +123,14 @@ void DesignerSaveManager::SaveGameValues() {
         refuse = true;
     }
     if (refuse) return;
+    if (!SavingBlockedBy().empty()) {
+        Log::Warning("The save is not written while the game data is damaged: " + SavingBlockedBy());
+        return;
+    }
+    if (PlayerPrefs::Store().IsReadOnly()) {
+        Log::Info("The store is open for reading only; the save is not written");
+        return;
+    }
 
     for (const engine::Ref<engine::GameObject>& tank : roster->GetAquariumList()) {
         if (!tank || IsBaseAquarium(tank.get())) continue;
@@ -97,7 +143,11 @@ void DesignerSaveManager::SaveGameValues() {
     SavedDesignerData root;
     root.aquariumsDatas = aquariumDatasList;
     root.saveTimeJson = engine::WriteSaveTimeDate(engine::Clock::UtcNow());
-    PlayerPrefs::SetString(PrefKeys::DesignerSave, engine::ToJson(root));
+    if (!PlayerPrefs::Store().SetString(PrefKeys::DesignerSave, engine::ToJson(root))) {
+        Log::Error("The save could not be written to " + StoreName());
+        if (!_saveFailedShown) PlayerNotices::Post(PlayerNotices::Text("NoticeSaveFailed", {StoreName()}));
+        _saveFailedShown = true;
+    }
 }
 
 void DesignerSaveManager::GetBaseAquariumList() {
@@ -105,19 +155,41 @@ void DesignerSaveManager::GetBaseAquariumList() {
     if (AquariumsManager* roster = Roster()) *baseAquariumList = roster->GetAquariumList();
 }
 
-void DesignerSaveManager::KeepBackup(const std::string& text) {
+bool DesignerSaveManager::KeepBackup(const SaveLosses& losses, bool unreadable) {
+    if (!_backupKey.empty()) return true;
+    // A look at the save (a report) never writes; the original stays where it is.
+    if (PlayerPrefs::Store().IsReadOnly()) return false;
     const auto now = static_cast<long long>(std::floor(engine::Clock::UtcNow().ToUnixSeconds()));
     std::string key = Str(BackupKeyPrefix, now);
     for (int n = 1; PlayerPrefs::HasKey(key); ++n) key = Str(BackupKeyPrefix, now, "-", n);
-    PlayerPrefs::SetString(key, text);
+    if (!PlayerPrefs::Store().SetString(key, _loadedText)) {
+        Log::Error("The damaged save document could not be kept under a backup key");
+        return false;
+    }
+    _backupKey = key;
     Log::Error(Str("The save document was not read completely; its text is kept under the key \"", key, "\""));
+    PlayerNotices::Post(unreadable
+                            ? PlayerNotices::Text("NoticeSaveUnreadable", {StoreName(), key})
+                            : PlayerNotices::Text("NoticeSaveDamaged", {LossSummary(losses), StoreName(), key}));
+    return true;
+}
+
+void DesignerSaveManager::NoteLoadLoss(int fish, int objects, int values) {
+    _loadLosses.fish += fish;
+    _loadLosses.objects += objects;
+    _loadLosses.values += values;
+    // The document read as usable, but a tank could not rebuild all of it: keep it all the same.
+    if (_backupKey.empty() && !_loadedText.empty() && SavingBlockedBy().empty()) KeepBackup(_loadLosses, false);
 }
 
 void DesignerSaveManager::LoadGameValues() {
-    const std::string text = PlayerPrefs::GetString(PrefKeys::DesignerSave);
-    SaveDocumentReader::Result read = SaveDocumentReader::Read(text);
+    _loadedText = PlayerPrefs::GetString(PrefKeys::DesignerSave);
+    _backupKey.clear();
+    const SaveContentLimits limits = SaveContentLimits::FromContent(GameData::Shared());
+    SaveDocumentReader::Result read = SaveDocumentReader::Read(_loadedText, &limits);
     for (const std::string& problem : read.problems) Log::Error(problem);
     bool lostData = !read.readable || read.lostData;
+    _loadLosses = read.losses;
 
     AquariumsManager* roster = Roster();
     NewAquariumsManager* factory = Factory();
@@ -127,6 +199,7 @@ void DesignerSaveManager::LoadGameValues() {
         Log::Error(roster ? "No tank factory in the scene: no saved tank can be rebuilt"
                           : "aquarium manager null");
         lostData = lostData || !read.document.aquariumsDatas.empty();
+        _loadLosses.tanks += static_cast<int>(read.document.aquariumsDatas.size());
     } else {
         roster->ResetAquariumList();
         for (size_t i = 0; i < read.document.aquariumsDatas.size(); ++i) {
@@ -141,6 +214,7 @@ void DesignerSaveManager::LoadGameValues() {
                     engine::Destroy(tank);
                 }
                 lostData = true;
+                ++_loadLosses.tanks;
                 continue;
             }
             records.push_back(std::move(record));
@@ -149,7 +223,8 @@ void DesignerSaveManager::LoadGameValues() {
             if (tank)
                 if (SetCameraToPosition* c = tank->GetComponent<SetCameraToPosition>()) controllers.emplace_back(c);
     }
-    if (lostData) KeepBackup(text);
+    // While the game data is damaged nothing is written, the document included: it stays as it is.
+    if (lostData && SavingBlockedBy().empty()) KeepBackup(_loadLosses, !read.readable);
 
     aquariumDatasList = records;
     setCameraToPositions = controllers;

@@ -9,8 +9,14 @@
 //
 // Loading (LoadGameValues, once per entry into the game scene) rebuilds one tank per record from
 // the tank templates, waits one frame, then restores each tank in order, which starts its offline
-// catch-up. A damaged document never costs the player their tanks: its text is kept under a backup
-// key (BackupKeyPrefix + unix time) before anything can overwrite it, and what can be read loads.
+// catch-up. A damaged document never costs the player their tanks: every value is checked against
+// its kind, its range and the content; when anything cannot be used, the whole text is kept under a
+// backup key (BackupKeyPrefix + unix time) before anything can overwrite it, what can be used
+// loads, and the player is told on screen what was lost and where the original is. No save ever
+// writes a backup key.
+//
+// While the game data is damaged (BlockSaving), nothing is written: a save made then could not
+// hold what the content cannot represent.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/persistence/AquariumData.h"
+#include "game/persistence/SaveValueChecks.h"
 #include "game/persistence/SavedDesignerData.h"
 
 namespace game {
@@ -62,6 +69,15 @@ public:
     void LoadGameValues();
     void AddAquariumToList(AquariumData data) { aquariumDatasList.push_back(std::move(data)); }
 
+    // Restoring a tank found something of the document it could not rebuild: keep the document.
+    void NoteLoadLoss(int fish, int objects, int values = 0);
+    // The key the damaged document was kept under this session; empty when none was needed.
+    const std::string& BackupKey() const { return _backupKey; }
+
+    // While set, no save is written (damaged game data); `reason` names the file and the problem.
+    static void BlockSaving(std::string reason);
+    static const std::string& SavingBlockedBy();
+
     game::AquariumsManager* Roster() const;
     game::NewAquariumsManager* Factory() const;
 
@@ -69,7 +85,14 @@ private:
     engine::Routine LoadAquariumsNextFrame(std::vector<engine::Ref<game::SetCameraToPosition>> controllers,
                                            std::vector<AquariumData> records, engine::DateTime saveTime);
     bool IsBaseAquarium(const engine::GameObject* tank) const;
-    static void KeepBackup(const std::string& text);
+    // Keeps the loaded text under a fresh backup key once and tells the player; false when the
+    // store would not take it.
+    bool KeepBackup(const SaveLosses& losses, bool unreadable);
+
+    std::string _loadedText;
+    std::string _backupKey;
+    SaveLosses _loadLosses;
+    bool _saveFailedShown = false;
 };
 
 }  // namespace game

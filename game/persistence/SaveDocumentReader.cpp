@@ -7,7 +7,7 @@
 
 namespace game {
 
-SaveDocumentReader::Result SaveDocumentReader::Read(std::string_view text) {
+SaveDocumentReader::Result SaveDocumentReader::Read(std::string_view text, const SaveContentLimits* limits) {
     Result r;
     engine::JsonValue root;
     std::string error;
@@ -26,34 +26,41 @@ SaveDocumentReader::Result SaveDocumentReader::Read(std::string_view text) {
                                          engine::JsonValue::KindName(tanks->kind()), ", not a list"));
         return r;
     }
-    SavedDesignerData all;
-    if (!engine::FromJson(text, all, &error)) {
-        // Cannot happen after the checks above, but a reader that gives up must say so.
-        r.problems.push_back("The save document could not be read: " + error);
-        return r;
-    }
     r.readable = true;
 
-    // Entries that are not objects read as default records; drop them rather than build a tank
-    // from nothing. The list of kinds is index-aligned with the records.
+    // Each tank entry is read on its own, next to its JSON, so every value can be checked.
     if (tanks) {
         const auto& elements = tanks->Elements();
-        for (size_t i = 0; i < elements.size() && i < all.aquariumsDatas.size(); ++i) {
-            if (elements[i].IsObject()) {
-                r.document.aquariumsDatas.push_back(std::move(all.aquariumsDatas[i]));
-            } else {
-                r.lostData = true;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (!elements[i].IsObject()) {
+                ++r.losses.tanks;
                 r.problems.push_back(engine::Str("Tank entry ", i, " of the save document is a JSON ",
                                                  engine::JsonValue::KindName(elements[i].kind()),
                                                  ", not a tank record; skipped"));
+                continue;
             }
+            AquariumData record;
+            engine::json_detail::Read(elements[i], record);
+            SaveValueChecks::CheckTank(i, elements[i], record, limits, r.losses, r.problems);
+            r.document.aquariumsDatas.push_back(std::move(record));
         }
     }
-    r.document.saveTimeJson = std::move(all.saveTimeJson);
+    if (const engine::JsonValue* time = root.Find("saveTimeJson")) {
+        if (time->IsString()) {
+            r.document.saveTimeJson = time->AsString();
+        } else {
+            ++r.losses.values;
+            r.problems.push_back(engine::Str("The save document's saveTimeJson is a JSON ",
+                                             engine::JsonValue::KindName(time->kind()), ", not a text"));
+        }
+    }
     r.saveTime = engine::ParseDate(r.document.saveTimeJson);
-    if (!r.saveTime && !r.document.aquariumsDatas.empty())
+    if (!r.saveTime && !r.document.aquariumsDatas.empty()) {
+        ++r.losses.values;
         r.problems.push_back("The save time '" + r.document.saveTimeJson +
                              "' of the save document is not a date; no time away is replayed");
+    }
+    r.lostData = r.losses.Any();
     return r;
 }
 

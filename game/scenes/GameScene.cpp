@@ -43,6 +43,7 @@
 #include "game/scenes/SoilLooks.h"
 #include "game/scenes/TankTemplates.h"
 #include "game/screens/LoadingOverlay.h"
+#include "game/screens/NoticeBanner.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/PauseMenuButton.h"
 #include "game/screens/StartOfGameMenu.h"
@@ -252,6 +253,7 @@ void GameScene::Build() {
     ShopScreen::Build(GameObject::Find("HUD"), spot);
     ShopScreen::FillCatalogue();
     LoadingOverlay::Build();
+    NoticeBanner::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();
 }
 

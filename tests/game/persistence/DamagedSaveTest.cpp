@@ -66,6 +66,14 @@ struct Loaded {
 
 // Loads `text` with the clock at the save time (nothing to catch up) into a room that has one base
 // tank, then runs the restoring frame.
+// Error lines holding `fragment`.
+int Matching(const LogCapture& log, std::string_view fragment) {
+    int n = 0;
+    for (const engine::LogLine& line : log.Lines())
+        n += line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos;
+    return n;
+}
+
 Loaded Load(const std::string& text) {
     engine::Clock::SetFixed(SaveMoment());
     PlayerPrefs::SetString("TestDesignerSave", text);
@@ -152,8 +160,10 @@ TEST(DamagedSave, UnknownSaveIdentifiersAreSkippedAndTheOtherObjectsLoad) {
     const IsAquariumEmpty& contents = *l.tanks[0]->isAquariumEmpty;
     ASSERT_EQ(contents.decorationsList.size(), 1u);
     EXPECT_EQ(contents.decorationsIDList, (std::vector<int32_t>{filter}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 4) << "one line per skipped object";
+    EXPECT_EQ(Matching(log, "which names no placeable item; skipped") + Matching(log, "has no placed-item part; skipped"), 4)
+        << "one line per skipped object";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "save identifier 9999, which names no placeable item; skipped"));
+    EXPECT_EQ(PlayerPrefs::GetString(BackupKey()), Document({d})) << "the skipped objects stay recoverable";
 }
 
 TEST(DamagedSave, MoreIdentifiersThanObjectDataAndShortObjectLists) {
@@ -172,7 +182,9 @@ TEST(DamagedSave, MoreIdentifiersThanObjectDataAndShortObjectLists) {
     const IsAquariumEmpty& contents = *l.tanks[0]->isAquariumEmpty;
     ASSERT_EQ(contents.decorationsList.size(), 2u);
     EXPECT_TRUE(log.Has(LogLevel::Error, "To many items in aquariums to load (more ID than real data about decoration"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(Matching(log, "To many items in aquariums to load"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tank 0: decorationParentPositionList has 2 entries for 3 placed objects"));
+    EXPECT_EQ(PlayerPrefs::GetString(BackupKey()), Document({d}));
     auto* first = contents.decorationsList[0]->GetComponent<GrabItem>();
     EXPECT_EQ(first->itemCost, 7.0f);
     EXPECT_EQ(first->transform()->parent()->localPosition(), Vector3(0.1f, 0.05f, 0));
@@ -202,7 +214,7 @@ TEST(DamagedSave, FishCountsBeyondTheSpeciesOrTheDataLoadWhatTheyCan) {
     EXPECT_EQ(fish[2]->FishHungerLvl, 3.0f);
     EXPECT_TRUE(fish[2]->CatchFish().IsFishDead) << "dead without a saved reason";
     EXPECT_EQ(l.tanks[0]->fishInAquariumList, (std::vector<int32_t>{1, 0, 2}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Saved fish count -2 of species 1 is negative"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tank 0: fishInAquariumList[1] is the negative count -2; read as 0"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saved species index 3 is not a species of this tank"));
 }
 
