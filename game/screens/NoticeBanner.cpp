@@ -23,14 +23,14 @@ NoticeBanner* NoticeBanner::Build() {
     engine::RectTransform* rect = panel->rectTransform();
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetPivot({0.5f, 1.0f});
-    rect->SetSizeDelta({1600.0f, 330.0f});
+    rect->SetSizeDelta({1600.0f, 260.0f});
     rect->SetAnchoredPosition({0.0f, -30.0f});
 
     engine::Text* label = UiFactory::CreateText("NoticeText", panel->transform(), "", 38.0f, {1.0f, 0.95f, 0.88f, 1.0f});
     label->SetAlignment(engine::TextAnchor::UpperLeft);
     label->SetRaycastTarget(false);
-    label->rectTransform()->SetSizeDelta({1500.0f, 230.0f});
-    label->rectTransform()->SetAnchoredPosition({0.0f, 35.0f});
+    label->rectTransform()->SetSizeDelta({1500.0f, 170.0f});
+    label->rectTransform()->SetAnchoredPosition({0.0f, 30.0f});
 
     engine::Button* ok = UiFactory::CreateButton("NoticeOkButton", panel->transform(),
                                                  PlayerNotices::Text("TextNoticeOk"), {220.0f, 72.0f});
