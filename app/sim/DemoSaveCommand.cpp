@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/JsonDates.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 
 namespace sim {
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
@@ -12,7 +13,6 @@
 #include "game/creatures/SchoolController.h"
 #include "game/creatures/UseFishFood.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/scenes/ItemModels.h"
 
 namespace sim {

@@ -17,10 +17,10 @@
 #include "game/persistence/ContentGuard.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
-#include "game/persistence/PrefKeys.h"
 #include "game/persistence/SaveDocumentReader.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GlobalScene.h"
+#include "game/session/PrefKeys.h"
 
 namespace sim {
 

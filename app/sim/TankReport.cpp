@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/JsonDates.h"
 #include "game/aquarium/AquariumsManager.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/CatchFish.h"
@@ -21,7 +22,6 @@
 #include "game/data/FishScriptable.h"
 #include "game/data/Item.h"
 #include "game/data/PlantScriptable.h"
-#include "game/interaction/GrabItem.h"
 #include "game/localization/LocalizedTexts.h"
 
 namespace sim {

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
 

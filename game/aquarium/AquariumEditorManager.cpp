@@ -5,7 +5,6 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
 #include "game/data/GameData.h"
-#include "game/interaction/PlayerExactLook.h"
 
 namespace game {
 
@@ -36,7 +35,6 @@ void AquariumEditorManager::Awake() {
     allFishScriptables->Initialize();
     allPlantScriptables->Initialize();
     currentActiveCamera = engine::Camera::main();
-    playerExactLook = currentActiveCamera ? currentActiveCamera->GetComponent<PlayerExactLook>() : nullptr;
 }
 
 void AquariumEditorManager::OnDestroy() {

@@ -25,7 +25,7 @@ public:
     // The first instance, cleared when it is destroyed; a second one destroys its own object when
     // created.
     static AquariumEditorManager* aquariumEditorManager;
-    // The tap ray caster on the main camera.
+    // The tap ray caster on the main camera; it registers itself here when it starts.
     static engine::Ref<game::PlayerExactLook> playerExactLook;
     // Hand flags: true at program start; no game flow changes them.
     static bool canShowAlgaeEaterChange;
@@ -42,7 +42,7 @@ public:
     // Show imperial units; false whenever the game scene opens.
     bool isInchANdFahrenheitEnabled = false;
 
-    // First instance: initialises the species lists and takes the main camera and its tap ray caster.
+    // First instance: initialises the species lists and takes the main camera.
     void Awake() override;
     void OnDestroy() override;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/SetCameraToPosition.h"
-#include "game/interaction/InspectItem.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonDates.h"
+#include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/PlacedPlant.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/aquarium/WaterSurfaceObject.h"
-#include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
-#include "game/interaction/EnableInspectorAction.h"
-#include "game/interaction/GrabItem.h"
+#include "game/session/HudRefresh.h"
 
 namespace game {
 
@@ -171,10 +171,10 @@ std::vector<engine::GameObject*> IsAquariumEmpty::GetHeaterObjects() const {
     return out;
 }
 
-std::vector<PlantManager*> IsAquariumEmpty::GetPlants() const {
-    std::vector<PlantManager*> out;
+std::vector<PlacedPlant*> IsAquariumEmpty::GetPlacedPlants() const {
+    std::vector<PlacedPlant*> out;
     for (const auto& g : _grabItemsList) {
-        if (g && ItemCategoryExtensions::IsPlant(g->GetItemCategory())) out.push_back(g->GetPlantManager());
+        if (g && ItemCategoryExtensions::IsPlant(g->GetItemCategory())) out.push_back(g->GetPlacedPlant());
     }
     return out;
 }
@@ -192,8 +192,8 @@ bool IsAquariumEmpty::IsGrabItemDecoration(const GrabItem* grabItem) {
 std::vector<std::string> IsAquariumEmpty::GetPlantsSatisfactionData() const {
     std::vector<std::string> out;
     for (const auto& g : _grabItemsList) {
-        PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant ? plant->SatisfactionModule().ToJson() : std::string());
+        PlacedPlant* plant = g ? g->GetPlacedPlant() : nullptr;
+        out.push_back(plant ? plant->SatisfactionRecord() : std::string());
     }
     return out;
 }
@@ -201,8 +201,8 @@ std::vector<std::string> IsAquariumEmpty::GetPlantsSatisfactionData() const {
 std::vector<std::string> IsAquariumEmpty::GetPlantPlannedDeathData() const {
     std::vector<std::string> out;
     for (const auto& g : _grabItemsList) {
-        PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant ? engine::WriteRecordDate(plant->PlannedDeathDate) : std::string());
+        PlacedPlant* plant = g ? g->GetPlacedPlant() : nullptr;
+        out.push_back(plant ? engine::WriteRecordDate(plant->PlannedDeath()) : std::string());
     }
     return out;
 }
@@ -304,8 +304,8 @@ std::vector<bool> IsAquariumEmpty::GetIsPlantDeadList() const {
     for (const auto& go : decorationsList) {
         if (!go) continue;
         GrabItem* g = GrabOf(go.get());
-        PlantManager* plant = g ? g->GetPlantManager() : nullptr;
-        out.push_back(plant && plant->IsPlantDead);
+        PlacedPlant* plant = g ? g->GetPlacedPlant() : nullptr;
+        out.push_back(plant && plant->IsDead());
     }
     return out;
 }

@@ -30,6 +30,7 @@ namespace game {
 class AquariumDeviceHolders;
 class EnableInspectorAction;
 class GrabItem;
+class PlacedPlant;
 class PlantManager;
 class ThermometerManager;
 
@@ -77,8 +78,15 @@ public:
     bool CheckAnyThermometerInAquarium() const;
     // Objects of decorationsList carrying a HeaterManager, in list order.
     std::vector<engine::GameObject*> GetHeaterObjects() const;
-    // The PlantManager of every plant of _grabItemsList, in list order.
-    std::vector<PlantManager*> GetPlants() const;
+    // The living part of every plant of _grabItemsList, in list order.
+    std::vector<PlacedPlant*> GetPlacedPlants() const;
+    // The same as PlantManager (creatures area), typed where that type is known.
+    template <typename P = PlantManager>
+    std::vector<P*> GetPlants() const {
+        std::vector<P*> out;
+        for (PlacedPlant* plant : GetPlacedPlants()) out.push_back(static_cast<P*>(plant));
+        return out;
+    }
     // A missing object logs an error and counts as no decoration.
     static bool IsGrabItemDecoration(const GrabItem* grabItem);
 

@@ -12,21 +12,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/TankFish.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/aquarium/WaterManager.h"
-#include "game/creatures/CatchFish.h"
-#include "game/creatures/MoveFish.h"
-#include "game/creatures/SchoolChild.h"
-#include "game/creatures/SchoolController.h"
-#include "game/data/FishScriptable.h"
 #include "game/data/AquariumPlaceableItem.h"
 #include "game/data/AquariumSO.h"
-#include "game/interaction/AudioManager.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/PlayerExactLook.h"
-#include "game/interaction/VirtualCamerasManager.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/services/AudioManager.h"
+#include "game/session/CameraLookAt.h"
+#include "game/session/SavedValueBetweenScenes.h"
+#include "game/session/TapActions.h"
 
 namespace game {
 
@@ -44,7 +40,6 @@ SetCameraToPosition::SetCameraToPosition() {
 
 void SetCameraToPosition::Start() {
     aquariumCollider = GetComponent<engine::BoxCollider>();
-    moveFish = GetComponent<MoveFish>();
     waterManager = GetComponent<WaterManager>();
     audioSource = GetComponent<engine::AudioSource>();
 
@@ -69,11 +64,11 @@ void SetCameraToPosition::PlayTankSound(const char* name) {
 
 void SetCameraToPosition::OnEnable() {
     if (!virtualCameraLookAtOverride) return;
-    if (auto* cameras = VirtualCamerasManager::Get()) cameras->SetLookAtOverride(virtualCameraLookAtOverride.get());
+    if (auto* cameras = CameraLookAt::Current()) cameras->SetLookAtOverride(virtualCameraLookAtOverride.get());
 }
 
 void SetCameraToPosition::OnDisable() {
-    if (auto* cameras = VirtualCamerasManager::Get()) cameras->ClearLookAtOverride();
+    if (auto* cameras = CameraLookAt::Current()) cameras->ClearLookAtOverride();
 }
 
 void SetCameraToPosition::Update() {
@@ -83,9 +78,7 @@ void SetCameraToPosition::Update() {
 
 float SetCameraToPosition::GetAquariumValue() const {
     float value = aquariumPlaceableItem ? aquariumPlaceableItem->itemCost : 0.0f;
-    if (schoolController) {
-        for (SchoolChild* fish : schoolController->Fish()) value += static_cast<float>(fish->GetFishCost());
-    }
+    if (schoolController) value += schoolController->FishValue();
     if (isAquariumEmpty) {
         for (const auto& placed : isAquariumEmpty->decorationsList) {
             if (!placed) continue;
@@ -124,21 +117,13 @@ int SetCameraToPosition::GetNumberOfFishInAquarium(int fishID) const {
 void SetCameraToPosition::PutSaltToAquarium() {
     aquariumWaterType = "S";
     ChangeWaterTypeCheckFish();
-    PlayerExactLook::canMakeOhterActions = false;
+    TapActions::canMakeOhterActions = false;
 }
 
-void SetCameraToPosition::PutSaltEndAnimationEvent() { PlayerExactLook::canMakeOhterActions = true; }
+void SetCameraToPosition::PutSaltEndAnimationEvent() { TapActions::canMakeOhterActions = true; }
 
 void SetCameraToPosition::ChangeWaterTypeCheckFish() {
-    if (!schoolController) return;
-    for (SchoolChild* fish : schoolController->Fish()) {
-        if (fish->GetFishWaterType() == aquariumWaterType) {
-            fish->GetCatchFish().StopKillFishInAquarium();
-        } else if (SchoolChild::CanDie()) {
-            const int secondsToDie = fish->fishSetup ? fish->fishSetup->SecondsToDie() : 0;
-            fish->GetCatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", secondsToDie);
-        }
-    }
+    if (schoolController) schoolController->CheckFishWaterType(aquariumWaterType);
 }
 
 void SetCameraToPosition::MakeAquariumBlackwater() {

@@ -37,6 +37,7 @@ class MoveFish;
 class PutFishToAquarium;
 class PutSoil;
 class SchoolController;
+class TankFish;
 class UseFishFood;
 class WaterManager;
 
@@ -64,7 +65,7 @@ public:
     engine::Ref<game::UseFishFood> useFishFood;
     engine::Ref<game::PutSoil> putSoil;
     engine::Ref<game::PutFishToAquarium> putFishToAquarium;
-    engine::Ref<game::SchoolController> schoolController;
+    engine::Ref<game::TankFish> schoolController;  // the spawner (SchoolController)
     std::string aquariumWaterType = "F";
     engine::Ref<engine::Transform> topOfWater;
     engine::Ref<engine::GameObject> newGround;
@@ -75,7 +76,6 @@ public:
     float surfaceItemValueChange = 0.0f;
     engine::Ref<engine::BoxCollider> aquariumCollider;
     bool isAquariumBlackwater = false;
-    engine::Ref<game::MoveFish> moveFish;
     std::vector<engine::Ref<engine::GameObject>> deadFishList;
     // Fish per species index (the index of the species template in the spawner), never negative.
     std::vector<int32_t> fishInAquariumList;
@@ -135,10 +135,17 @@ public:
     // Receiver of the tap message "EventStart"; a tank does nothing with it.
     void EventStart();
 
-    game::SchoolController* GetSchoolController() const { return schoolController.get(); }
+    // The spawner and the feeding mover are creatures-area types, typed where those types are known.
+    template <typename S = SchoolController>
+    S* GetSchoolController() const {
+        return static_cast<S*>(schoolController.get());
+    }
     game::BornFishInAquariumManager* GetBornFishInAquariumScript() const { return bornFishInAquariumManager.get(); }
     game::WaterManager* GetWaterManagerScript() const { return waterManager.get(); }
-    game::MoveFish* GetMoveFish() const { return moveFish.get(); }
+    template <typename M = MoveFish>
+    M* GetMoveFish() const {
+        return GetComponent<M>();
+    }
     // Main texture of the soil body's material (the soil material number is looked up from it).
     std::shared_ptr<engine::Texture> GetNewGroundMaterial() const;
 

@@ -6,10 +6,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
-#include "game/interaction/InspectItem.h"
+#include "game/session/HudRefresh.h"
 
 namespace game {
 

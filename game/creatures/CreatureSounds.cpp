@@ -1,6 +1,6 @@
 #include "game/creatures/CreatureSounds.h"
 
-#include "game/interaction/AudioManager.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

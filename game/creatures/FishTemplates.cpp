@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/creatures/AddNewFish.h"
 #include "game/creatures/EditPlayerBag.h"
 #include "game/creatures/FishMesh.h"
@@ -29,7 +30,6 @@
 #include "game/creatures/SetFishCorrectSize.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/GameData.h"
-#include "game/interaction/InspectItem.h"
 
 namespace game {
 

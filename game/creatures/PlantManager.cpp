@@ -11,12 +11,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/GrabItem.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/data/PlantScriptable.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/InspectItem.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/HudRefresh.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

@@ -18,6 +18,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "game/aquarium/PlacedPlant.h"
 #include "game/creatures/InfoBubbleFlags.h"
 #include "game/creatures/SatisfactionModule.h"
 
@@ -35,7 +36,7 @@ class InspectItem;
 class PlantScriptable;
 class SetCameraToPosition;
 
-class PlantManager : public engine::Component {
+class PlantManager : public PlacedPlant {
 public:
     static constexpr float TimeAfterPlantDie = 70.0f;
     static constexpr float InfoBubbleUpdateDelay = 1.0f;
@@ -76,7 +77,10 @@ public:
     const game::PlantScriptable* PlantScriptable() const { return plantScriptable; }
 
     // 0 for a dead plant, else the level's worth rounded half to even.
-    int32_t PlantCost() const;
+    int32_t PlantCost() const override;
+    bool IsDead() const override { return IsPlantDead; }
+    std::string SatisfactionRecord() const override { return _satisfactionModule.ToJson(); }
+    engine::DateTime PlannedDeath() const override { return PlannedDeathDate; }
     // Copies PlantCost into the grab item's cost (saved with the tank).
     void UpdatePlantCost();
     // Placed in a tank (or loaded placed): starts growing. Nothing for a dead plant.

@@ -15,6 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/BornFishInAquariumManager.h"
@@ -23,8 +24,7 @@
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/ItemCategory.h"
-#include "game/interaction/InspectItem.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

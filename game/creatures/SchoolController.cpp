@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/aquarium/HudRefresh.h"
 #include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/CatchFish.h"
 #include "game/creatures/SchoolChild.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/data/FishScriptable.h"
+#include "game/session/HudRefresh.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 
@@ -94,6 +96,23 @@ std::vector<SchoolChild*> SchoolController::Fish() const {
     for (const auto& r : _roamers)
         if (SchoolChild* f = r.get()) out.push_back(f);
     return out;
+}
+
+float SchoolController::FishValue() const {
+    float value = 0.0f;
+    for (SchoolChild* fish : Fish()) value += static_cast<float>(fish->GetFishCost());
+    return value;
+}
+
+void SchoolController::CheckFishWaterType(const std::string& waterType) {
+    for (SchoolChild* fish : Fish()) {
+        if (fish->GetFishWaterType() == waterType) {
+            fish->GetCatchFish().StopKillFishInAquarium();
+        } else if (SchoolChild::CanDie()) {
+            const int secondsToDie = fish->fishSetup ? fish->fishSetup->SecondsToDie() : 0;
+            fish->GetCatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", secondsToDie);
+        }
+    }
 }
 
 void SchoolController::RecomputeTankValue() {

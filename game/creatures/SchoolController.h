@@ -18,13 +18,14 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/aquarium/TankFish.h"
 
 namespace game {
 
 class SchoolChild;
 class SetCameraToPosition;
 
-class SchoolController : public engine::Component {
+class SchoolController : public TankFish {
 public:
     // Fields in declaration order; the tank templates replace the defaults.
     bool spawnFishRandom = false;
@@ -67,7 +68,9 @@ public:
     // Live fish of the list, oldest first (entries whose object is gone are skipped).
     std::vector<SchoolChild*> Fish() const;
     int FishCount() const { return static_cast<int>(_roamers.size()); }
-    int SpeciesTemplateCount() const { return static_cast<int>(fishTemplates.size()); }
+    int SpeciesTemplateCount() const override { return static_cast<int>(fishTemplates.size()); }
+    float FishValue() const override;
+    void CheckFishWaterType(const std::string& waterType) override;
 
 private:
     SchoolChild* AddFish();

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/interaction/EnableInspectorAction.h"
-#include "game/interaction/GrabItem.h"
+#include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GrabItem.h"
 
 namespace game {
 

@@ -14,13 +14,11 @@
 
 namespace game {
 
-engine::KeyCode GuiInventory::useInventoryKeyCode = engine::KeyCode::None;
 bool GuiInventory::canUseInventory = true;
 bool GuiInventory::isInventoryOpen = false;
 
 namespace {
 engine::StaticReset g_reset([] {
-    GuiInventory::useInventoryKeyCode = engine::KeyCode::None;
     GuiInventory::canUseInventory = true;
     GuiInventory::isInventoryOpen = false;
 });

@@ -11,6 +11,7 @@
 #include "engine/core/Variable.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/ItemCategory.h"
+#include "game/session/KeyBindings.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
     engine::Ref<game::GUIItemsSpawner> guiItemsSpawner;
 
     // The key that toggles the shop; None becomes Tab when a shop starts.
-    static engine::KeyCode useInventoryKeyCode;
+    static inline engine::KeyCode& useInventoryKeyCode = KeyBindings::openShop;
     // True at program start; cleared while the shop must not open (pause, glass cleaning).
     static bool canUseInventory;
     // True while the window is open; other screens suppress their own input meanwhile.

@@ -1,6 +1,6 @@
 #include "game/interaction/InspectorGuiManager.h"
 
-#include "game/interaction/InspectItem.h"
+#include "game/aquarium/InspectItem.h"
 
 namespace game {
 

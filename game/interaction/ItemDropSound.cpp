@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/interaction/AudioManager.h"
-#include "game/interaction/GrabItem.h"
+#include "game/aquarium/GrabItem.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

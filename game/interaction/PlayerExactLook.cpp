@@ -9,17 +9,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/aquarium/AquariumEditorManager.h"
 #include "game/aquarium/ItemLayers.h"
 
 namespace game {
 
-bool PlayerExactLook::canMakeOhterActions = true;
-
-namespace {
-engine::StaticReset g_reset([] { PlayerExactLook::canMakeOhterActions = true; });
+void PlayerExactLook::Start() {
+    BuildMasks();
+    // The editor settings keep the main camera's tap ray caster.
+    auto* camera = GetComponent<engine::Camera>();
+    if (camera && camera == engine::Camera::main()) AquariumEditorManager::playerExactLook = this;
 }
-
-void PlayerExactLook::Start() { BuildMasks(); }
 
 void PlayerExactLook::BuildMasks() {
     uiLayer = engine::LayerMask::NameToLayer("UI");

@@ -9,13 +9,14 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/session/TapActions.h"
 
 namespace game {
 
 class PlayerExactLook : public engine::Component {
 public:
     // Taps may act on world objects. True at program start.
-    static bool canMakeOhterActions;
+    static inline bool& canMakeOhterActions = TapActions::canMakeOhterActions;
 
     // engine::KeyCode value of the key that fires "EventStart"; none by default (set per scene).
     int chooseKeyCode = 0;

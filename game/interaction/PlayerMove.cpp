@@ -15,19 +15,11 @@ namespace game {
 
 bool PlayerMove::CanMove = true;
 bool PlayerMove::_lockMovementTillNoInput = false;
-int PlayerMove::forwardMovmentCode = 0;
-int PlayerMove::backwardMovmentCode = 0;
-int PlayerMove::leftdMovmentCode = 0;
-int PlayerMove::rightMovmentCode = 0;
 
 namespace {
 engine::StaticReset g_reset([] {
     PlayerMove::CanMove = true;
     PlayerMove::_lockMovementTillNoInput = false;
-    PlayerMove::forwardMovmentCode = 0;
-    PlayerMove::backwardMovmentCode = 0;
-    PlayerMove::leftdMovmentCode = 0;
-    PlayerMove::rightMovmentCode = 0;
 });
 
 bool IsFinished(const engine::Touch& t) {

@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/session/KeyBindings.h"
 
 namespace engine {
 class CameraBrain;
@@ -34,10 +35,10 @@ public:
     // Set by EnableMove so fingers still down then do not move the camera.
     static bool _lockMovementTillNoInput;
     // Keyboard codes of the saved controls (engine::KeyCode values); W, S, A, D when zero at creation.
-    static int forwardMovmentCode;
-    static int backwardMovmentCode;
-    static int leftdMovmentCode;
-    static int rightMovmentCode;
+    static inline int& forwardMovmentCode = KeyBindings::forward;
+    static inline int& backwardMovmentCode = KeyBindings::backward;
+    static inline int& leftdMovmentCode = KeyBindings::left;
+    static inline int& rightMovmentCode = KeyBindings::right;
 
     engine::Ref<engine::CameraBrain> brain;
     engine::Ref<engine::VirtualCamera> myVirtualCamera;

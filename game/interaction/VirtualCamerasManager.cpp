@@ -20,6 +20,7 @@ void VirtualCamerasManager::Awake() {
         return;
     }
     g_instance = this;
+    SetCurrent(this);
     // Until a tank overrides it, every view looks at the default point.
     if (!_currentLookAtPoint) {
         _currentLookAtPoint = defaultLookAtPoint;
@@ -28,7 +29,10 @@ void VirtualCamerasManager::Awake() {
 }
 
 void VirtualCamerasManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_instance.get() == this) {
+        g_instance = nullptr;
+        SetCurrent(nullptr);
+    }
 }
 
 void VirtualCamerasManager::SetLookAtOverride(engine::Transform* newLookAtPoint) {

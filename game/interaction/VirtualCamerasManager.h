@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/session/CameraLookAt.h"
 
 namespace engine {
 class VirtualCamera;
@@ -15,7 +16,7 @@ class VirtualCamera;
 
 namespace game {
 
-class VirtualCamerasManager : public engine::Component {
+class VirtualCamerasManager : public CameraLookAt {
 public:
     engine::Ref<engine::Transform> defaultLookAtPoint;
     // The views it steers.
@@ -28,8 +29,8 @@ public:
     // ClearLookAtOverride.
     engine::Transform* CurrentLookAtPoint() const { return _currentLookAtPoint.get(); }
 
-    void SetLookAtOverride(engine::Transform* newLookAtPoint);
-    void ClearLookAtOverride();
+    void SetLookAtOverride(engine::Transform* newLookAtPoint) override;
+    void ClearLookAtOverride() override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -6,7 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/data/GameData.h"
 #include "game/data/TextTable.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

@@ -17,9 +17,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonDates.h"
 #include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ItemLayers.h"
+#include "game/aquarium/PlacedItemTemplate.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/aquarium/WaterManager.h"
@@ -29,15 +31,12 @@
 #include "game/data/AquariumSO.h"
 #include "game/data/FishPlaceableItem.h"
 #include "game/data/FishScriptable.h"
+#include "game/data/GrabItemSaveList.h"
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
-#include "game/interaction/GrabItem.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/GrabItemSaveList.h"
 #include "game/persistence/LoadingProgress.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
-#include "game/scenes/ItemModels.h"
 
 namespace game {
 
@@ -122,15 +121,6 @@ void StartTankRoutine(SetCameraToPosition& tank, engine::Routine routine) {
     owner->StartCoroutine(std::move(routine));
 }
 
-// The template of a placed item: its own model when the scene registered one per item, else the
-// catalogue's template name. Empty when neither exists.
-std::string PlacedTemplateFor(const PlaceableItem& item) {
-    const engine::Runtime& rt = engine::Runtime::Get();
-    if (std::string own = ItemModels::TemplateNameFor(item); rt.HasTemplate(own)) return own;
-    if (rt.HasTemplate(item.PhysicalRepresentation())) return item.PhysicalRepresentation();
-    return {};
-}
-
 // What the save keeps as a fish's name: the name of its species' catalogue item.
 std::string FishCustomName(const SchoolChild* fish) {
     const FishScriptable* species = fish->fishSetup;
@@ -139,7 +129,7 @@ std::string FishCustomName(const SchoolChild* fish) {
 }
 
 void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
-    SchoolController* spawner = tank.schoolController.get();
+    SchoolController* spawner = tank.GetSchoolController();
     const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
     const bool hasPositions = !d.fishCurrentPositionList.empty();
     // A fish is restored when the record holds anything about it; fields it lacks keep a new
@@ -271,7 +261,7 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
         const int32_t saveId = d.decorationIDList[i];
         Item* item = saveIds ? saveIds->GetItemToSpawn(saveId) : nullptr;
         auto* placeable = dynamic_cast<PlaceableItem*>(item);
-        const std::string templateName = placeable ? PlacedTemplateFor(*placeable) : std::string();
+        const std::string templateName = placeable ? PlacedItemTemplate::For(*placeable) : std::string();
         if (templateName.empty()) {
             Log::Error(Str("Saved object ", i, " has save identifier ", saveId,
                            ", which names no placeable item; skipped"));
@@ -363,7 +353,7 @@ std::vector<bool> SetCameraToPosition::GetListIsFishActive() const {
 }
 
 void SetCameraToPosition::SaveThisAquarium() {
-    std::vector<SchoolChild*> fish = schoolController ? schoolController->Fish() : std::vector<SchoolChild*>{};
+    std::vector<SchoolChild*> fish = schoolController ? GetSchoolController()->Fish() : std::vector<SchoolChild*>{};
     std::stable_sort(fish.begin(), fish.end(),
                      [](const SchoolChild* a, const SchoolChild* b) { return a->fishID < b->fishID; });
 
@@ -425,7 +415,7 @@ void SetCameraToPosition::LoadAquarium(const AquariumData& aquariumData, engine:
 
     Log::Info("Start load aquarium");
 
-    SchoolController* spawner = schoolController.get();
+    SchoolController* spawner = GetSchoolController();
     const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
     fishInAquariumList.assign(static_cast<size_t>(speciesCount), 0);
 
@@ -471,7 +461,7 @@ engine::Routine SetCameraToPosition::WaitFrameAndLoadFishPlace(const AquariumDat
     const engine::Ref<SetCameraToPosition> self(this);
     co_await engine::NextFrame();
     if (!self) co_return;
-    SchoolController* spawner = schoolController.get();
+    SchoolController* spawner = GetSchoolController();
     if (!position || !spawner || fishSpawnCounter < 0) co_return;
     if (spawner->_roamers.size() <= static_cast<size_t>(fishSpawnCounter)) co_return;
     if (SchoolChild* fish = spawner->_roamers[static_cast<size_t>(fishSpawnCounter)].get())
@@ -506,7 +496,7 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
         secondsLeft = std::max(secondsLeft - 1.0, 0.0);
 
         UpdateWaterTemperature(step, targetTemperature);
-        if (SchoolController* spawner = schoolController.get()) {
+        if (SchoolController* spawner = GetSchoolController()) {
             // The same life step as the frame's, with the tank as it is after this second's water.
             const FishTankFacts facts = FishTankFacts::Of(this);
             const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;

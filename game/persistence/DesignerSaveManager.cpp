@@ -18,8 +18,8 @@
 #include "game/data/GameData.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/PlayerNotices.h"
-#include "game/persistence/PrefKeys.h"
 #include "game/persistence/SaveDocumentReader.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

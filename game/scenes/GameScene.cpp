@@ -1,12 +1,12 @@
 #include "game/scenes/GameScene.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/null/NullAudioBackend.h"
-#include "engine/audio/Synth.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
@@ -25,7 +25,7 @@
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
-#include "game/interaction/AudioManager.h"
+#include "game/data/GrabItemSaveList.h"
 #include "game/interaction/MusicPlay.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
@@ -33,7 +33,6 @@
 #include "game/interaction/VirtualCamerasManager.h"
 #include "game/localization/UpdateLanguageText.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/GrabItemSaveList.h"
 #include "game/scenes/GameSceneRoom.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/PopupBuilder.h"
@@ -48,6 +47,7 @@
 #include "game/screens/PauseMenuButton.h"
 #include "game/screens/StartOfGameMenu.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
 #include "game/screens/GlobalSystemsManager.h"
 #include "game/screens/LoadingOverlay.h"
 #include "game/screens/StartOfGameMenu.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

@@ -12,15 +12,16 @@
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/InspectItem.h"
+#include "game/aquarium/PlacedItemTemplate.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
-#include "game/interaction/EnableInspectorAction.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/InspectItem.h"
 #include "game/scenes/DeviceDisplays.h"
 #include "game/scenes/ItemShapes.h"
 
@@ -153,7 +154,7 @@ void AddHeaterLight(engine::GameObject* object, const Vector3& size) {
 
 }  // namespace
 
-std::string ItemModels::TemplateNameFor(const PlaceableItem& item) { return "Item/" + item.id; }
+std::string ItemModels::TemplateNameFor(const PlaceableItem& item) { return PlacedItemTemplate::OwnTemplateName(item); }
 
 bool ItemModels::HasModel(const PlaceableItem& item) { return KindOf(item) != Kind::None; }
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/persistence/PrefKeys.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

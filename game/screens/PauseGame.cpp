@@ -5,14 +5,14 @@
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/interaction/GuiInventory.h"
-#include "game/interaction/InspectItem.h"
 #include "game/interaction/InspectorGuiManager.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
-#include "game/persistence/PrefKeys.h"
 #include "game/screens/PauseMenuButton.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

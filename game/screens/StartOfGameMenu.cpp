@@ -9,9 +9,9 @@
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/PrefKeys.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/SceneTransitionManager.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

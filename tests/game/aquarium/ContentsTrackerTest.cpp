@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "tests/game/aquarium/TankTestKit.h"
 
 using game::GrabItem;
@@ -161,7 +161,7 @@ TEST_F(ContentsTracker, SaltPlantsCountAsPlants) {
     EXPECT_EQ(tracker->PlantsCount(), 2);
     EXPECT_EQ(tracker->GetItemsCount(ItemCategory::SaltPlants), 1);
     EXPECT_EQ(tracker->GetItemsCount(ItemCategory::FreshPlants), 1);
-    EXPECT_EQ(tracker->GetPlants().size(), 2u);
+    EXPECT_EQ(tracker->GetPlacedPlants().size(), 2u);
 }
 
 TEST_F(ContentsTracker, UnregisteringAStrangerOnlyTouchesTheCounts) {

@@ -10,7 +10,7 @@
 #include "game/aquarium/WaterManager.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/VirtualCamerasManager.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/SavedValueBetweenScenes.h"
 #include "tests/game/aquarium/TankTestKit.h"
 
 using game::SetCameraToPosition;

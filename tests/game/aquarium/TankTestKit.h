@@ -5,14 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/data/GameData.h"
-#include "game/interaction/EnableInspectorAction.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/InspectItem.h"
 
 namespace tanktest {
 

@@ -15,12 +15,12 @@
 #include "engine/storage/JsonDates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/SavedDesignerData.h"
@@ -205,7 +205,7 @@ TEST(DamagedSave, FishCountsBeyondTheSpeciesOrTheDataLoadWhatTheyCan) {
     LogCapture log;
     Loaded l = Load(Document({d}));
     ASSERT_EQ(l.tanks.size(), 1u);
-    std::vector<SchoolChild*> fish = l.tanks[0]->schoolController->Fish();
+    std::vector<SchoolChild*> fish = l.tanks[0]->GetSchoolController()->Fish();
     ASSERT_EQ(fish.size(), 3u);
     EXPECT_EQ(fish[0]->fishID, 0);
     EXPECT_EQ(fish[0]->FishHungerLvl, 1.0f);
@@ -225,7 +225,7 @@ TEST(DamagedSave, MoreCountedFishThanDataStopsAtTheData) {
     LogCapture log;
     Loaded l = Load(Document({d}));
     ASSERT_EQ(l.tanks.size(), 1u);
-    EXPECT_EQ(l.tanks[0]->schoolController->Fish().size(), 2u);
+    EXPECT_EQ(l.tanks[0]->GetSchoolController()->Fish().size(), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "counts more fish than it holds data for; 2 fish are loaded"));
 }
 
@@ -242,7 +242,7 @@ TEST(DamagedSave, UnknownSoilNumberKeepsTheSoilAndTheRestLoads) {
     auto* soil = l.tanks[0]->newGround->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(soil->sharedMaterial(), persist_kit::SoilMaterials()[0]);
     EXPECT_EQ(l.tanks[0]->newGround->transform()->localPosition(), Vector3(0, 0.04f, 0));
-    EXPECT_EQ(l.tanks[0]->schoolController->Fish().size(), 1u);
+    EXPECT_EQ(l.tanks[0]->GetSchoolController()->Fish().size(), 1u);
 }
 
 TEST(DamagedSave, UnreadableSaveTimeReplaysNothing) {

@@ -8,9 +8,9 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonDates.h"
 #include "game/persistence/AquariumData.h"
-#include "game/persistence/SaveControlsData.h"
 #include "game/persistence/SavedDesignerData.h"
-#include "game/persistence/SavedOptionsData.h"
+#include "game/session/SaveControlsData.h"
+#include "game/session/SavedOptionsData.h"
 
 namespace game {
 namespace {

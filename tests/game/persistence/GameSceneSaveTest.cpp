@@ -56,7 +56,7 @@ TEST(GameSceneSave, StoredTanksComeBackInTheGameSceneAndSaveAgain) {
         EXPECT_EQ(tank->isAquariumEmpty->decorationsIDList, record.decorationIDList) << i;
         int fish = 0;
         for (int n : record.fishInAquariumList) fish += n;
-        EXPECT_EQ(tank->schoolController->FishCount(), fish) << i;
+        EXPECT_EQ(tank->GetSchoolController()->FishCount(), fish) << i;
     }
 
     DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get();

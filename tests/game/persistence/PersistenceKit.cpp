@@ -7,25 +7,25 @@
 #include "engine/render/Texture2D.h"
 #include "game/aquarium/AquariumEditorManager.h"
 #include "game/aquarium/AquariumsManager.h"
+#include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/aquarium/WaterManager.h"
+#include "game/creatures/FishTemplates.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
+#include "game/data/GrabItemSaveList.h"
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
-#include "game/interaction/EnableInspectorAction.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/InspectItem.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/GrabItemSaveList.h"
-#include "game/creatures/FishTemplates.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
 
@@ -201,7 +201,7 @@ game::SetCameraToPosition* AddTank(Room& room, int type) {
 }
 
 game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species) {
-    game::SchoolController* spawner = tank.schoolController.get();
+    game::SchoolController* spawner = tank.GetSchoolController();
     spawner->addFishID = species;
     spawner->_childAmount = spawner->FishCount() + 1;
     spawner->UpdateFishAmount();

@@ -18,6 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ItemLayers.h"
@@ -29,7 +30,6 @@
 #include "game/creatures/SchoolController.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/Item.h"
-#include "game/interaction/GrabItem.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/SavedDesignerData.h"
@@ -195,7 +195,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_EQ(tank->gameObject(), room.roster->GetAquariumList()[0].get());
 
     // Fish: in species order, each with its hunger, countdown, death and level.
-    std::vector<SchoolChild*> fish = tank->schoolController->Fish();
+    std::vector<SchoolChild*> fish = tank->GetSchoolController()->Fish();
     ASSERT_EQ(fish.size(), 3u);
     EXPECT_EQ(fish[0]->fishID, 0);
     EXPECT_EQ(fish[0]->FishHungerLvl, 12.5f);

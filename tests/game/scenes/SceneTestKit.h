@@ -7,11 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
 

@@ -7,13 +7,14 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/creatures/FishSwimSettings.h"
-#include "game/interaction/AudioManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
 #include "game/aquarium/WaterManager.h"
+#include "game/creatures/FishSwimSettings.h"
+#include "game/creatures/MoveFish.h"
 #include "game/creatures/SchoolController.h"
+#include "game/services/AudioManager.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
 using game::SetCameraToPosition;

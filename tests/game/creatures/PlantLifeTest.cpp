@@ -3,11 +3,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/aquarium/GrabItem.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/PlantScriptable.h"
-#include "game/interaction/GrabItem.h"
-#include "game/interaction/InspectItem.h"
-#include "tests/game/creatures_life/CreatureRig.h"
+#include "tests/game/creatures/CreatureRig.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,4 @@
-#include "game/aquarium/ItemLayers.h"
-#include "game/interaction/GrabItem.h"
+#include "game/aquarium/GrabItem.h"
 
 #include <algorithm>
 
@@ -11,13 +10,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/AquariumEditorManager.h"
 #include "game/aquarium/HeaterManager.h"
-#include "game/creatures/PlantManager.h"
+#include "game/aquarium/InspectItem.h"
+#include "game/aquarium/ItemLayers.h"
+#include "game/aquarium/PlacedPlant.h"
 #include "game/data/GameData.h"
+#include "game/data/GrabItemSaveList.h"
 #include "game/data/Item.h"
-#include "game/interaction/InspectItem.h"
 #include "game/localization/LocalizedTexts.h"
-#include "game/persistence/GrabItemSaveList.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void GrabItem::Awake() {
     itemHolder = parent ? parent->gameObject() : nullptr;
     if (objectAssetItem && !loadedFromSave) itemCost = objectAssetItem->itemCost;
     renderer = GetComponent<engine::MeshRenderer>();
-    plantManager = GetComponent<PlantManager>();
+    plantManager = GetComponent<PlacedPlant>();
     if (objectAssetItem) waterType = objectAssetItem->waterType;
 }
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/interaction/Sound.h"
+#include "game/services/Sound.h"
 
 namespace game {
 

@@ -14,13 +14,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"
+#include "game/aquarium/EnableInspectorAction.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/ItemCategory.h"
-#include "game/interaction/EnableInspectorAction.h"
 
 namespace game::testing {
 

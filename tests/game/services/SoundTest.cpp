@@ -10,10 +10,10 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/interaction/AudioManager.h"
 #include "game/interaction/FootStepSound.h"
 #include "game/interaction/MusicPlay.h"
 #include "game/interaction/SetVolume.h"
+#include "game/services/AudioManager.h"
 
 using engine::AudioSource;
 using engine::GameObject;

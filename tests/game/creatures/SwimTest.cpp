@@ -5,8 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
-#include "game/aquarium/HudRefresh.h"
-#include "tests/game/creatures_life/CreatureRig.h"
+#include "game/session/HudRefresh.h"
+#include "tests/game/creatures/CreatureRig.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/creatures/MoveFish.h"
 #include "game/creatures/PutFishToAquarium.h"
 #include "game/creatures/UseFishFood.h"
-#include "game/interaction/AudioManager.h"
-#include "tests/game/creatures_life/CreatureRig.h"
+#include "game/services/AudioManager.h"
+#include "tests/game/creatures/CreatureRig.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/creatures/BornFishInAquariumManager.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
-#include "tests/game/creatures_life/CreatureRig.h"
+#include "game/session/SavedValueBetweenScenes.h"
+#include "tests/game/creatures/CreatureRig.h"
 
 namespace game {
 namespace {

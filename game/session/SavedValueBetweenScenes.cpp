@@ -1,16 +1,15 @@
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 #include <optional>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
-#include "engine/input/KeyCode.h"
 #include "engine/core/Statics.h"
+#include "engine/input/KeyCode.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/interaction/GuiInventory.h"
-#include "game/interaction/PlayerMove.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/KeyBindings.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 
@@ -147,13 +146,13 @@ void SavedValueBetweenScenes::LoadPlayerControls() {
         return;
     }
     controls_ = data;
-    int shopKey = static_cast<int>(GuiInventory::useInventoryKeyCode);
+    int shopKey = static_cast<int>(KeyBindings::openShop);
     ApplyBinding(data.openShopCode, "the shop", shopKey);
-    GuiInventory::useInventoryKeyCode = static_cast<engine::KeyCode>(shopKey);
-    ApplyBinding(data.forwardMoveCode, "forward", PlayerMove::forwardMovmentCode);
-    ApplyBinding(data.backwardMoveCode, "backward", PlayerMove::backwardMovmentCode);
-    ApplyBinding(data.leftMoveCode, "left", PlayerMove::leftdMovmentCode);
-    ApplyBinding(data.rightMoveCode, "right", PlayerMove::rightMovmentCode);
+    KeyBindings::openShop = static_cast<engine::KeyCode>(shopKey);
+    ApplyBinding(data.forwardMoveCode, "forward", KeyBindings::forward);
+    ApplyBinding(data.backwardMoveCode, "backward", KeyBindings::backward);
+    ApplyBinding(data.leftMoveCode, "left", KeyBindings::left);
+    ApplyBinding(data.rightMoveCode, "right", KeyBindings::right);
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@ namespace game {
 class Item;
 class HeaterManager;
 class InspectItem;
+class PlacedPlant;
 class PlantManager;
 
 class GrabItem : public engine::Component {
@@ -54,7 +55,7 @@ public:
     engine::Ref<game::InspectItem> inspectItem;
     std::string waterType;
     bool loadedFromSave = false;
-    engine::Ref<game::PlantManager> plantManager;
+    engine::Ref<game::PlacedPlant> plantManager;  // the sibling PlantManager of a plant
     bool wasSplashOnWaterEnter = false;  // kept for the save layout; no rule uses it
     uint32_t _aquariumFloorMask = 0;     // "AquariumItem" | "AquariumBackground"
     float _toGroundCheckTimer = 0.0f;
@@ -81,7 +82,12 @@ public:
     const std::string& GetBaseItemName() const { return baseItemName; }
     const std::string& GetItemWaterType() const { return waterType; }
     game::InspectItem* GetInspectItem() const { return inspectItem.get(); }
-    game::PlantManager* GetPlantManager() const { return plantManager.get(); }
+    game::PlacedPlant* GetPlacedPlant() const { return plantManager.get(); }
+    // The sibling PlantManager (creatures area), typed where that type is known.
+    template <typename P = PlantManager>
+    P* GetPlantManager() const {
+        return static_cast<P*>(plantManager.get());
+    }
     engine::GameObject* GetGrabItemHolder() const { return itemHolder.get(); }
     // The catalogue item's name in the chosen language.
     std::string GetLocalizedName() const;

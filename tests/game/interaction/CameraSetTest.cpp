@@ -8,7 +8,7 @@
 #include "game/interaction/TranslateCamera.h"
 #include "game/interaction/VirtualCameraLayerMask.h"
 #include "game/interaction/VirtualCamerasManager.h"
-#include "tests/game/interaction_camera/CameraRigKit.h"
+#include "tests/game/interaction/CameraRigKit.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
-#include "game/interaction/AudioManager.h"
-#include "game/interaction/GrabItem.h"
 #include "game/interaction/ItemDropSound.h"
 #include "game/localization/LocalizedTexts.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
 #include "game/scenes/ItemModels.h"
+#include "game/services/AudioManager.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 using engine::GameObject;
 using engine::Vector3;

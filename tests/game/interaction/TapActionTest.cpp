@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/game/interaction_camera/CameraRigKit.h"
+#include "tests/game/interaction/CameraRigKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/interaction/AudioManager.h"
+#include "game/services/AudioManager.h"
 
 #include <algorithm>
 

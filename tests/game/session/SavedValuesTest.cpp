@@ -3,13 +3,13 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyCode.h"
-#include "game/interaction/PlayerMove.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/persistence/PrefKeys.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/interaction/PlayerMove.h"
+#include "game/session/PrefKeys.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishSwimSettings.h"
@@ -20,7 +21,6 @@
 #include "game/creatures/SchoolController.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
 

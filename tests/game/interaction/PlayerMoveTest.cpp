@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
-#include "tests/game/interaction_camera/CameraRigKit.h"
+#include "tests/game/interaction/CameraRigKit.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tests/support/OffscreenWindow.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +24,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishSwimSettings.h"
@@ -33,9 +33,9 @@
 #include "game/creatures/SchoolController.h"
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
-#include "game/interaction/GrabItem.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
+#include "tests/support/OffscreenWindow.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/persistence/SaveControlsData.h"
-#include "game/persistence/SavedOptionsData.h"
+#include "game/session/SaveControlsData.h"
+#include "game/session/SavedOptionsData.h"
 
 namespace engine {
 class AudioMixer;

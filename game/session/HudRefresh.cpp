@@ -1,4 +1,4 @@
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 
 #include "engine/core/Statics.h"
 

@@ -1,4 +1,4 @@
-#include "game/persistence/GrabItemSaveList.h"
+#include "game/data/GrabItemSaveList.h"
 
 #include <algorithm>
 

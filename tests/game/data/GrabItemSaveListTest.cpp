@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
-#include "game/persistence/GrabItemSaveList.h"
+#include "game/data/GrabItemSaveList.h"
 
 namespace game {
 namespace {
