@@ -8,7 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/localization/UpdateLanguageText.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 
