@@ -37,6 +37,7 @@
 #include "game/localization/LocalizedTexts.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

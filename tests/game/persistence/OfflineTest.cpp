@@ -199,7 +199,7 @@ TEST(OfflineProgression, AHealthyFishSavesNoReasonAfterACancelledCountdown) {
     d.fishNewNameList = {"", "", ""};
     Loaded l = LoadAway({d}, TimeSpan::FromSeconds(1));
     ASSERT_EQ(l.tanks.size(), 1u);
-    std::vector<SchoolChild*> fish = l.tanks[0]->schoolController->Fish();
+    std::vector<SchoolChild*> fish = l.tanks[0]->GetSchoolController()->Fish();
     ASSERT_EQ(fish.size(), 3u);
     // The starving fish began dying in the replayed second; the second fish's countdown had no cause.
     ASSERT_TRUE(fish[0]->IsDying());
