@@ -3,14 +3,14 @@
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "game/interaction/AudioManager.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/interaction/GUIItemsSpawner.h"
-#include "game/interaction/InspectItem.h"
 #include "game/interaction/InspectorGuiManager.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/interaction/MainIconsManager.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

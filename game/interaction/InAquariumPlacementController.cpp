@@ -16,19 +16,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/EventSystem.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/PlaceableItem.h"
-#include "game/interaction/AudioManager.h"
 #include "game/interaction/GameplaySystems.h"
-#include "game/interaction/GrabItem.h"
 #include "game/interaction/GuiInventory.h"
 #include "game/interaction/InAquariumPlacementUI.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/ShopEconomy.h"
 #include "game/persistence/DesignerSaveManager.h"
+#include "game/services/AudioManager.h"
+#include "game/session/HudRefresh.h"
 
 namespace game {
 
@@ -276,7 +276,7 @@ void InAquariumPlacementController::ConfirmPlacement() {
     if (tank && grab) {
         if (tank->IsAquariumEmpty()) tank->IsAquariumEmpty()->AddItemInAquarium(grab);
         if (engine::GameObject* holder = grab->itemHolder.get()) holder->transform()->SetParent(tank->transform(), true);
-        if (PlantManager* plant = grab->plantManager.get()) plant->EnablePlantGrow();
+        if (PlantManager* plant = grab->GetPlantManager()) plant->EnablePlantGrow();
         grab->gameObject()->SetLayer(engine::LayerMask::NameToLayer("AquariumItem"));
         grab->SetIsPlaced();
         if (_isEditMode) grab->gameObject()->SendMessage("InspectorEvent");

@@ -7,7 +7,7 @@
 #include "game/aquarium/AquariumDeviceHolders.h"
 #include "game/aquarium/BuyAquarium.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
@@ -20,15 +20,15 @@
 #include "game/data/ItemInstance.h"
 #include "game/data/PlaceableItem.h"
 #include "game/data/PlantScriptable.h"
-#include "game/interaction/AudioManager.h"
-#include "game/interaction/GameplaySystems.h"
 #include "game/interaction/GUIItem.h"
-#include "game/interaction/GrabItem.h"
+#include "game/interaction/GameplaySystems.h"
 #include "game/interaction/GuiInventory.h"
 #include "game/interaction/InAquariumPlacementController.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/interaction/ShopEconomy.h"
 #include "game/persistence/DesignerSaveManager.h"
+#include "game/services/AudioManager.h"
+#include "game/session/HudRefresh.h"
 
 namespace game {
 

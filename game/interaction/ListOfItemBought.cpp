@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/interaction/ShopEconomy.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/persistence/PrefKeys.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
+#include "game/session/PrefKeys.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 

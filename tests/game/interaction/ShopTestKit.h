@@ -19,9 +19,9 @@
 #include "game/interaction/InAquariumPlacementController.h"
 #include "game/interaction/InAquariumPlacementUI.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/SavedValueBetweenScenes.h"
 #include "game/scenes/ShopModels.h"
 #include "game/scenes/SoilLooks.h"
+#include "game/session/SavedValueBetweenScenes.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
 namespace shoptest {
