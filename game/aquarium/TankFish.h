@@ -1,15 +1,21 @@
 #pragma once
-// The fish of one tank as the tank controller needs them: how many species the tank keeps a tally
-// for, what the fish are worth, and the water check after the tank's water type changes. The
+// The fish of one tank as the tank controller needs them: the fish, how many species the tank keeps
+// a tally for, what the fish are worth, and the water check after the tank's water type changes. The
 // creatures area answers it: the tank's spawner (SchoolController) is one.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 namespace game {
 
+class SchoolChild;
+
 class TankFish : public engine::Component {
 public:
+    // Live fish, oldest first.
+    virtual std::vector<SchoolChild*> Fish() const = 0;
+    virtual int FishCount() const = 0;
     // One tally entry per species template.
     virtual int SpeciesTemplateCount() const = 0;
     // Sum of the live fish's costs.

@@ -66,8 +66,8 @@ public:
     void RemoveFish(SchoolChild* fish);
 
     // Live fish of the list, oldest first (entries whose object is gone are skipped).
-    std::vector<SchoolChild*> Fish() const;
-    int FishCount() const { return static_cast<int>(_roamers.size()); }
+    std::vector<SchoolChild*> Fish() const override;
+    int FishCount() const override { return static_cast<int>(_roamers.size()); }
     int SpeciesTemplateCount() const override { return static_cast<int>(fishTemplates.size()); }
     float FishValue() const override;
     void CheckFishWaterType(const std::string& waterType) override;
