@@ -19,6 +19,12 @@ const std::vector<SimCommand>& AllCommands() {
          "--write saves the result",
          AdvanceCommand},
         {"report", ReportUsage, "report every tank of the save as it stands", ReportCommand},
+        {"generations", GenerationsUsage, "list the kept generations of the save (the last ten good saves)",
+         GenerationsCommand},
+        {"restore", RestoreUsage, "make generation N the current save; the current one is kept as a generation",
+         RestoreCommand},
+        {"export", ExportUsage, "write the whole progress to FILE (one JSON file)", ExportCommand},
+        {"import", ImportUsage, "replace the whole progress by FILE, after checking all of it", ImportCommand},
     };
     return commands;
 }

@@ -32,7 +32,16 @@ inline constexpr const char* DemoSaveUsage = "demo-save [--data-dir DIR] [--forc
 inline constexpr const char* AdvanceUsage = "advance DURATION [--json] [--write] [--data-dir DIR] [--content DIR]";
 inline constexpr const char* ReportUsage = "report [--json] [--data-dir DIR] [--content DIR]";
 
+inline constexpr const char* GenerationsUsage = "generations [--data-dir DIR] [--content DIR]";
+inline constexpr const char* RestoreUsage = "restore N [--data-dir DIR] [--content DIR]";
+inline constexpr const char* ExportUsage = "export FILE [--data-dir DIR] [--content DIR]";
+inline constexpr const char* ImportUsage = "import FILE [--data-dir DIR] [--content DIR]";
+
 int ValidateContentCommand(std::span<const std::string> args);
+int GenerationsCommand(std::span<const std::string> args);
+int RestoreCommand(std::span<const std::string> args);
+int ExportCommand(std::span<const std::string> args);
+int ImportCommand(std::span<const std::string> args);
 int DemoSaveCommand(std::span<const std::string> args);
 int AdvanceCommand(std::span<const std::string> args);
 int ReportCommand(std::span<const std::string> args);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT)";
+constexpr const char* kGenerationsSchema =
+    "CREATE TABLE IF NOT EXISTS generations(id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL, "
+    "saved_at REAL NOT NULL, value TEXT NOT NULL)";
 constexpr const char* kGet = "SELECT int_value, string_value FROM prefs WHERE key = ?1";
 constexpr const char* kHas = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kSetInt =
@@ -102,6 +105,9 @@ struct PrefStoreOpener {
             // Our fixed statements fail to compile only if "prefs" has another shape: a foreign file.
             if (rc != SQLITE_OK) return Fail(s, rc, (rc & 0xFF) == SQLITE_ERROR);
         }
+        // Only once the file is known to be ours.
+        if (!s.readOnly_ && (rc = sqlite3_exec(s.db_, kGenerationsSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(s, rc, false);
         if (!inMemory && !s.readOnly_) {
             if ((rc = sqlite3_exec(s.db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
                 return Fail(s, rc, false);

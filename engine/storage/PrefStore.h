@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,6 +52,34 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
+    // ---- generations: earlier values of a key, kept in a table of their own in the same file ----
+    struct Generation {
+        int64_t id = 0;           // grows with every generation kept; never reused
+        double savedAtUnix = 0;   // when it was kept (engine clock)
+        std::string value;
+    };
+    // One key of the store with its value.
+    struct Entry {
+        std::string key;
+        bool isInt = false;
+        int64_t intValue = 0;
+        std::string stringValue;
+    };
+
+    // Sets `key` to `value` and, in the same transaction, keeps `value` as the newest generation of
+    // the key, dropping all but the newest `keep`. Either all of it is committed or none.
+    bool SetStringKeepingGenerations(std::string_view key, std::string_view value, int keep);
+    // The kept generations of `key`, newest first.
+    std::vector<Generation> Generations(std::string_view key) const;
+    // Makes generation `id` of `key` its value; the value it had is kept as the newest generation
+    // first. False (nothing changed) when there is no such generation.
+    bool RestoreGeneration(std::string_view key, int64_t id, int keep);
+    // Every key with its value, in key order.
+    std::vector<Entry> AllEntries() const;
+    // Replaces every key by `entries` in one transaction; the value `keepKey` had is kept as its
+    // newest generation first. Generations stay.
+    bool ReplaceAll(const std::vector<Entry>& entries, std::string_view keepKey, int keep);
+
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& path() const { return path_; }
     bool IsInMemory() const { return path_.empty(); }
@@ -59,6 +88,12 @@ public:
 private:
     PrefStore() = default;
     bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT; rolls back (and drops the cache) when it or
+    // the commit fails.
+    template <class F>
+    bool InTransaction(std::string_view what, F&& body);
+    bool Exec(const char* sql, std::string_view what) const;
+    bool KeepGeneration(std::string_view key, std::string_view value, int keep);
 
     // What the file holds for a key, as last read or written.
     struct Cached {

@@ -143,7 +143,7 @@ void DesignerSaveManager::SaveGameValues() {
     SavedDesignerData root;
     root.aquariumsDatas = aquariumDatasList;
     root.saveTimeJson = engine::WriteSaveTimeDate(engine::Clock::UtcNow());
-    if (!PlayerPrefs::Store().SetString(PrefKeys::DesignerSave, engine::ToJson(root))) {
+    if (!PlayerPrefs::Store().SetStringKeepingGenerations(PrefKeys::DesignerSave, engine::ToJson(root), GenerationsKept)) {
         Log::Error("The save could not be written to " + StoreName());
         if (!_saveFailedShown) PlayerNotices::Post(PlayerNotices::Text("NoticeSaveFailed", {StoreName()}));
         _saveFailedShown = true;

@@ -42,6 +42,8 @@ public:
     static constexpr float MinSaveThreshold = 1.0f;
     static constexpr float AutomatedSaveThreshold = 30.0f;
     static constexpr const char* BackupKeyPrefix = "TestDesignerSave.damaged-";
+    // Every save also keeps its document as a generation; the newest this many stay.
+    static constexpr int GenerationsKept = 10;
 
     // The first instance; a second one destroys its own object when created.
     static engine::Ref<DesignerSaveManager> designerSaveManager;
