@@ -15,7 +15,7 @@
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
 #include "game/persistence/DesignerSaveManager.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 #include "game/persistence/SaveContentLimits.h"
 #include "game/persistence/SaveDocumentReader.h"
 
