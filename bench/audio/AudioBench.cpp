@@ -1,4 +1,4 @@
-// Start-up cost of the synthesised sounds and the cost of mixing.
+// Start-up cost of the game's synthesised sounds and the cost of mixing.
 // Targets: every sound made on the main thread at start-up (all but the deferred ambience and music)
 // in well under 100 ms; music tracks are made on worker threads, a few hundred ms each is fine;
 // mixing a 1024-frame device block with 16 voices far below its 21 ms of playing time.
@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/VoiceMixer.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -20,6 +21,7 @@ bool MadeAtStartUp(const std::string& name) {
 }  // namespace
 
 static void BM_MakeStartUpSounds(benchmark::State& state) {
+    game::GameSounds::Register();
     for (auto _ : state) {
         int frames = 0;
         for (const auto& name : Synth::Names()) {
@@ -32,6 +34,7 @@ static void BM_MakeStartUpSounds(benchmark::State& state) {
 BENCHMARK(BM_MakeStartUpSounds)->Unit(benchmark::kMillisecond);
 
 static void BM_MakeDeferred(benchmark::State& state) {
+    game::GameSounds::Register();
     const std::string name = state.range(0) < 3 ? "Music" + std::to_string(state.range(0)) : "AquariumAmbient";
     for (auto _ : state) benchmark::DoNotOptimize(Synth::Render(name));
     state.SetLabel(name);
@@ -40,6 +43,7 @@ BENCHMARK(BM_MakeDeferred)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Ite
 
 static void BM_MixBlock(benchmark::State& state) {
     VoiceMixer mixer;
+    game::GameSounds::Register();
     auto clip = Synth::Make("TapWater");
     const int voices = static_cast<int>(state.range(0));
     for (int i = 0; i < voices; ++i) {

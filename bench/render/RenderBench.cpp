@@ -8,9 +8,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "game/aquarium/ParticlePresets.h"
 
 using namespace engine;
 
@@ -55,7 +55,7 @@ void BM_BubblesSimulateAndMesh(benchmark::State& state) {
     Runtime::Get().Reset();
     GameObject* go = GameObject::Create("Bubbles");
     auto* ps = go->AddComponent<ParticleSystem>();
-    ParticlePresets::Bubbles(*ps);
+    game::ParticlePresets::Bubbles(*ps);  // the tank's own bubbles
     ps->main().rateOverTime = static_cast<float>(state.range(0));
     ps->main().maxParticles = 100000;
     ps->Play();

@@ -1,6 +1,5 @@
 #pragma once
-// Building blocks of the sound synthesiser (Synth.cpp and its recipe files only): a seeded noise
-// source, filters, wavetable oscillators, a plucked string, a small stereo reverb, and the finishing
+// Building blocks for the synthesiser's recipes: a seeded noise source, filters, wavetable oscillators, a plucked string, a small stereo reverb, and the finishing
 // steps every clip goes through (edges, DC, loop seams, peak level).
 // Everything is deterministic: the same recipe makes the same samples on every machine.
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
-// 32 named layers. A layer mask has bit i set for layer i.
+// 32 numbered layers. A layer mask has bit i set for layer i. The engine names layers 0, 1, 2, 4 and 5
+// (below); a game names the others it uses with SetLayerName, once, before it asks for them by name.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -8,15 +9,12 @@
 namespace engine {
 
 namespace Layer {
+constexpr int Count = 32;
 constexpr int Default = 0;
 constexpr int TransparentFX = 1;
-constexpr int IgnoreRaycast = 2;
+constexpr int IgnoreRaycast = 2;  // "Ignore Raycast"
 constexpr int Water = 4;
 constexpr int UI = 5;
-constexpr int AquariumItem = 8;
-constexpr int BaseItem = 9;
-constexpr int AquariumBackground = 10;
-constexpr int PlayerItems = 11;
 }  // namespace Layer
 
 class LayerMask {
@@ -28,7 +26,11 @@ public:
     // "" for a layer without a name.
     static std::string LayerToName(int layer);
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
-    static constexpr uint32_t Bit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
+    static constexpr uint32_t Bit(int layer) { return (layer >= 0 && layer < Layer::Count) ? (1u << layer) : 0u; }
+    // Names a layer the engine leaves unnamed. Refused, with an error line, for a layer out of range, an
+    // empty name, a layer that already has another name, or a name another layer carries. Naming a
+    // layer again with its own name is fine.
+    static bool SetLayerName(int layer, std::string_view name);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Layers.h"
+#include "game/aquarium/GameLayers.h"
 
 namespace game::ItemLayers {
 

@@ -17,9 +17,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/InspectItem.h"
+#include "game/aquarium/ParticlePresets.h"
 #include "game/creatures/AddNewFish.h"
 #include "game/creatures/EditPlayerBag.h"
 #include "game/creatures/FishMesh.h"
@@ -244,7 +244,7 @@ GameObject* BuildBagFish(int id) {
 GameObject* BuildFoodParticle() {
     GameObject* go = GameObject::Create("Food flakes");
     auto* ps = go->AddComponent<engine::ParticleSystem>();
-    engine::ParticlePresets::FoodFlakes(*ps);
+    ParticlePresets::FoodFlakes(*ps);
     ps->main().playOnAwake = false;
     return go;
 }
@@ -252,7 +252,7 @@ GameObject* BuildFoodParticle() {
 GameObject* BuildSplash() {
     GameObject* go = GameObject::Create("Water splash");
     auto* ps = go->AddComponent<engine::ParticleSystem>();
-    engine::ParticlePresets::Splash(*ps);
+    ParticlePresets::Splash(*ps);
     ps->main().playOnAwake = false;
     return go;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Layers.h"
+#include "game/aquarium/GameLayers.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ class FishTemplates {
 public:
     // Fish live on this layer: taps reach it, and the tank's avoidance mask leaves it out so fish
     // steer around glass, soil and decorations rather than each other.
-    static constexpr int FishLayer = engine::Layer::BaseItem;
+    static constexpr int FishLayer = game::Layer::BaseItem;
     // Seconds of one tail beat at clip speed 1 (the spawner scales the speed by the swim speed).
     static constexpr float SwimClipSeconds = 0.2f;
 

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/EventSystem.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
@@ -56,8 +57,8 @@ bool IsPartOf(const engine::Collider* collider, const engine::GameObject* root) 
 
 void InAquariumPlacementController::Awake() {
     if (aquariumFloorMask == 0) {
-        aquariumFloorMask = engine::LayerMask::Bit(engine::Layer::AquariumBackground) |
-                            engine::LayerMask::Bit(engine::Layer::AquariumItem);
+        aquariumFloorMask = engine::LayerMask::Bit(game::Layer::AquariumBackground) |
+                            engine::LayerMask::Bit(game::Layer::AquariumItem);
     }
 }
 

@@ -48,6 +48,7 @@
 #include "game/screens/StartOfGameMenu.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/GameSounds.h"
 
 namespace game {
 
@@ -148,6 +149,7 @@ void BuildManagers(engine::Camera* camera) {
     // Without a sound device (headless runs, tools) the songs are not worth synthesising.
     engine::AudioSystem* device = engine::AudioSystem::Current();
     const bool silent = !device || device->backendAs<engine::NullAudioBackend>() != nullptr;
+    GameSounds::Register();
     for (const std::string& name : silent ? std::vector<std::string>{} : engine::Synth::MusicNames()) {
         player->musicPlaylist.push_back(engine::Synth::Make(name));
         player->musicVolumeList.push_back(0.45f);

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/InspectItem.h"
@@ -219,7 +220,7 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
     if (kind == Kind::Thermometer) AddThermometerParts(object, size);
     if (kind == Kind::Heater) AddHeaterLight(object, size);
 
-    holder->SetLayerRecursively(engine::Layer::AquariumItem);
+    holder->SetLayerRecursively(game::Layer::AquariumItem);
     return holder;
 }
 

@@ -14,11 +14,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/Glass.h"
 #include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/ParticlePresets.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/aquarium/WaterManager.h"
@@ -36,6 +37,7 @@
 #include "game/scenes/DeviceDisplays.h"
 #include "game/scenes/MeshBuilder.h"
 #include "game/scenes/SoilLooks.h"
+#include "game/services/GameSounds.h"
 
 namespace game {
 
@@ -271,7 +273,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     // Soil.
     auto* ground = Node("Soil", root, Vector3(0, t, 0));
     ground->SetTag("AquariumGround");
-    ground->SetLayer(engine::Layer::AquariumBackground);
+    ground->SetLayer(game::Layer::AquariumBackground);
     MeshBuilder slab = SoilSlab(w - 0.001f, d - 0.001f, soilFront, soilBack, static_cast<uint32_t>(s.aquariumId + 5));
     ground->AddComponent<engine::MeshFilter>(slab.Build("Soil"));
     auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>(SoilLooks::Sand());
@@ -344,7 +346,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     // Bubbles rise from beside the filter and burst at the surface.
     auto* bubbles = Node("Bubbles", root, Vector3(w * 0.5f - 0.035f, t + soilBack + 0.01f, d * 0.5f - 0.03f));
     auto* ps = bubbles->AddComponent<engine::ParticleSystem>();
-    engine::ParticlePresets::Bubbles(*ps);
+    ParticlePresets::Bubbles(*ps);
     ps->main().playOnAwake = false;
     // Long enough lives to reach the surface, where they burst.
     const float rise = waterTop - (t + soilBack + 0.01f);
@@ -357,6 +359,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
 
     // The ambient loop of water and pump; the controller starts it at a random point.
     auto* ambient = root->AddComponent<engine::AudioSource>();
+    GameSounds::Register();
     ambient->SetClip(engine::Synth::Make("AquariumAmbient"));
     ambient->SetLoop(true);
     ambient->SetPlayOnAwake(false);

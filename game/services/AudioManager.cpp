@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "game/services/GameSounds.h"
 
 namespace game {
 
@@ -129,6 +130,7 @@ std::vector<Sound> AudioManager::MakeGameSounds() {
     auto sfx = mixer ? mixer->FindGroup("SFX") : nullptr;
     auto music = mixer ? mixer->FindGroup("Music") : nullptr;
     std::vector<Sound> out;
+    GameSounds::Register();
     for (const std::string& name : engine::Synth::Names()) {
         Sound s;
         s.name = name;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -153,11 +154,44 @@ TEST(Objects, SecondSingleInstanceDestroysItsOwnObjectAndTheFirstStays) {
     EXPECT_EQ(Plain::Current(), nullptr);
 }
 
+TEST(Core, AGameNamesTheLayersTheEngineLeavesUnnamed) {
+    ASSERT_TRUE(LayerMask::SetLayerName(20, "Test Layer"));
+    EXPECT_EQ(LayerMask::NameToLayer("Test Layer"), 20);
+    EXPECT_EQ(LayerMask::LayerToName(20), "Test Layer");
+    EXPECT_EQ(LayerMask::GetMask({"Test Layer", "UI"}), LayerMask::Bit(20) | LayerMask::Bit(Layer::UI));
+    EXPECT_TRUE(LayerMask::SetLayerName(20, "Test Layer"));  // again with its own name
+
+    struct Case {
+        int layer;
+        const char* name;
+        const char* error;
+    };
+    const Case refused[] = {
+        {20, "Other", "it is already 'Test Layer'"},
+        {21, "Test Layer", "layer 20 has that name"},
+        {Layer::UI, "Menus", "it is already 'UI'"},
+        {22, "Default", "layer 0 has that name"},
+        {32, "Beyond", "Layer 32 cannot be named 'Beyond'"},
+        {-1, "Below", "Layer -1 cannot be named 'Below'"},
+        {23, "", "Layer 23 cannot be named ''"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(LayerMask::SetLayerName(c.layer, c.name));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+    }
+    EXPECT_EQ(LayerMask::LayerToName(21), "");
+    EXPECT_EQ(LayerMask::NameToLayer("Menus"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(Layer::UI), "UI");
+}
+
 TEST(Core, LayersAndRandomRanges) {
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(LayerMask::NameToLayer("PlayerItems"), Layer::PlayerItems);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), Layer::IgnoreRaycast);
     EXPECT_EQ(LayerMask::GetMask({"Default", "Water"}), (1u << 0) | (1u << 4));
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(20), "");  // numbered, unnamed until a game names it
     Random::SetSource([] { return 1.0f; });
     EXPECT_EQ(Random::Range(2.f, 5.f), 5.f);   // float range includes its upper end
     EXPECT_EQ(Random::Range(0, 3), 2);         // int range never reaches its upper end

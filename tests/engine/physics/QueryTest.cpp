@@ -17,6 +17,8 @@ namespace {
 using namespace engine;
 using namespace physics_test;
 
+constexpr int kItems = 8;  // a layer of the test's own, unnamed
+
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tol);
     EXPECT_NEAR(actual.y, expected.y, tol);
@@ -129,7 +131,7 @@ TEST(PhysicsRaycast, MaxDistanceAndDegenerateRays) {
 }
 
 TEST(PhysicsRaycast, LayerMaskSelectsLayers) {
-    Box("Near", {0, 0, 2}, {1, 1, 1}, Layer::AquariumItem);
+    Box("Near", {0, 0, 2}, {1, 1, 1}, kItems);
     Box("Far", {0, 0, 6}, {1, 1, 1}, Layer::Default);
     Box("Hidden", {0, 0, 4}, {1, 1, 1}, Layer::IgnoreRaycast);
     struct Case {
@@ -139,7 +141,7 @@ TEST(PhysicsRaycast, LayerMaskSelectsLayers) {
     const Case cases[] = {
         {Physics::DefaultRaycastLayers, "Near"},
         {LayerMask::GetMask({"Default"}), "Far"},
-        {LayerMask::GetMask({"AquariumItem"}), "Near"},
+        {LayerMask::Bit(kItems), "Near"},
         {LayerMask::GetMask({"Ignore Raycast", "Default"}), "Hidden"},
         {LayerMask::GetMask({"Water", "UI"}), nullptr},
         {LayerMask::Nothing, nullptr},
@@ -157,9 +159,9 @@ TEST(PhysicsRaycast, LayerMaskSelectsLayers) {
 
 TEST(PhysicsRaycast, LayerIsReadAtQueryTime) {
     GameObject* go = Box("Rock", {0, 0, 3}, {1, 1, 1}, Layer::Default);
-    const uint32_t items = LayerMask::Bit(Layer::AquariumItem);
+    const uint32_t items = LayerMask::Bit(kItems);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 10, items));
-    go->SetLayer(Layer::AquariumItem);
+    go->SetLayer(kItems);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 10, items));
 }
 
@@ -403,7 +405,7 @@ TEST(PhysicsBounds, ColliderBoundsFollowShapeAndTransform) {
 }
 
 TEST(PhysicsOverlap, SphereFindsTouchingCollidersOnce) {
-    Box("Near", {1, 0, 0}, {1, 1, 1}, Layer::AquariumItem);
+    Box("Near", {1, 0, 0}, {1, 1, 1}, kItems);
     Box("Far", {5, 0, 0}, {1, 1, 1});
     Trigger("Volume", {0, 0, 0}, {4, 4, 4});
     GameObject* body = GameObject::Create("Body");
@@ -419,7 +421,7 @@ TEST(PhysicsOverlap, SphereFindsTouchingCollidersOnce) {
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1)), (std::vector<std::string>{"Body", "Near", "Volume"}));
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"Body", "Near"}));
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1, LayerMask::Bit(Layer::AquariumItem))),
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1, LayerMask::Bit(kItems))),
               (std::vector<std::string>{"Near"}));
 }
 

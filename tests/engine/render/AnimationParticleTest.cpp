@@ -9,7 +9,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
@@ -26,6 +25,26 @@ GameObject* Fish() {
     go->AddComponent<MeshRenderer>(Material::Create("Lit"));
     go->AddComponent<Animation>(AnimationClip::FishSwim(1.0f));
     return go;
+}
+
+// A one-shot burst that waits to be played, and a looping stream that plays on its own.
+void Burst(ParticleSystem& ps) {
+    ParticleSettings& s = ps.main();
+    s = ParticleSettings{};
+    s.loop = false;
+    s.duration = 1.0f;
+    s.playOnAwake = false;
+    s.rateOverTime = 0;
+    s.burstCount = 40;
+    s.startLifetimeMin = 0.45f;
+    s.startLifetimeMax = 0.9f;
+}
+void Stream(ParticleSystem& ps) {
+    ParticleSettings& s = ps.main();
+    s = ParticleSettings{};
+    s.loop = true;
+    s.duration = 5;
+    s.rateOverTime = 9;
 }
 
 float Bend(GameObject* go) { return go->GetComponent<MeshRenderer>()->propertyBlock().GetFloat("_TailBend"); }
@@ -192,7 +211,7 @@ TEST(ParticleTest, OneLongStepKeepsAStreamSpreadOut) {
 
 TEST(ParticleTest, BurstThatDoesNotLoopEndsPlayingWhenItsParticlesDie) {
     ParticleSystem* ps = Particles();
-    ParticlePresets::Splash(*ps);
+    Burst(*ps);
     ps->Play();
     EXPECT_EQ(ps->particleCount(), ps->main().burstCount);
     for (int i = 0; i < 20 && ps->isPlaying(); ++i) ps->Simulate(0.1f);
@@ -205,13 +224,13 @@ TEST(ParticleTest, BurstThatDoesNotLoopEndsPlayingWhenItsParticlesDie) {
 TEST(ParticleTest, PlayOnAwakeWaitsForStartSoTemplatesCanConfigure) {
     GameObject* go = GameObject::Create("Food");
     auto* ps = go->AddComponent<ParticleSystem>();
-    ParticlePresets::FoodFlakes(*ps);  // set after AddComponent, as templates do
+    Burst(*ps);  // set after AddComponent, as templates do
     EXPECT_FALSE(ps->main().playOnAwake);
     Frames(1);
     EXPECT_FALSE(ps->isPlaying());
     GameObject* go2 = GameObject::Create("Bubbles");
     auto* bubbles = go2->AddComponent<ParticleSystem>();
-    ParticlePresets::Bubbles(*bubbles);
+    Stream(*bubbles);
     Frames(1);
     EXPECT_TRUE(bubbles->isPlaying());
 }

@@ -12,7 +12,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -241,7 +240,23 @@ RenderTestScene BuildRenderTestScene() {
     GameObject* bubbles = GameObject::Create("Bubbles", tt);
     bubbles->transform()->SetLocalPosition(Vector3(0.02f, 0.07f, 0.15f));
     auto* ps = bubbles->AddComponent<ParticleSystem>();
-    ParticlePresets::Bubbles(*ps);
+    {
+        ParticleSettings& b = ps->main();  // a thin stream of bubbles that weave as they rise
+        b = ParticleSettings{};
+        b.simulationSpace = ParticleSpace::World;
+        b.startLifetimeMin = 2.2f;
+        b.startLifetimeMax = 3.6f;
+        b.startSpeedMin = 0.14f;
+        b.startSpeedMax = 0.24f;
+        b.startSizeMin = 0.010f;
+        b.startSizeMax = 0.028f;
+        b.startColorA = Color(1, 1, 1, 0.75f);
+        b.rateOverTime = 9;
+        b.angle = 6;
+        b.radius = 0.015f;
+        b.wobble = 0.025f;
+        b.style = ParticleStyle::Bubble;
+    }
     ps->main().surfaceY = base + waterTop;
     ps->Play();
     for (int i = 0; i < 180; ++i) ps->Simulate(1.0f / 60.0f);  // a running stream, not a fresh one
@@ -260,7 +275,17 @@ RenderTestScene BuildRenderTestScene() {
     // Where something just dropped into the water, left of the middle.
     s.splash->transform()->SetPosition(Vector3(-0.22f, base + waterTop + 0.01f, 0.05f));
     auto* sp = s.splash->AddComponent<ParticleSystem>();
-    ParticlePresets::Splash(*sp);
+    sp->main() = ParticleSettings{};  // droplets thrown up and falling back
+    sp->main().loop = false;
+    sp->main().playOnAwake = false;
+    sp->main().rateOverTime = 0;
+    sp->main().startLifetimeMin = 0.45f;
+    sp->main().startLifetimeMax = 0.9f;
+    sp->main().startColorA = Color(0.92f, 0.98f, 1.0f, 0.9f);
+    sp->main().startColorB = Color(0.70f, 0.88f, 0.95f, 0.7f);
+    sp->main().gravityModifier = 0.55f;
+    sp->main().angle = 38;
+    sp->main().radius = 0.05f;
     sp->main().burstCount = 70;
     sp->main().startSizeMin = 0.012f;
     sp->main().startSizeMax = 0.03f;

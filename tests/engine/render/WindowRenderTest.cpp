@@ -146,8 +146,9 @@ TEST_F(WindowRenderTest, RenderTextureCameraDrawsItsOwnPicture) {
     cam->SetTargetTexture(rt);
     cam->SetBackgroundColor(Color(0, 1, 0, 1));
     // Icons show the item alone: it sits on its own layer and the icon camera sees only that layer.
-    scene.crate->SetLayer(Layer::PlayerItems);
-    cam->SetCullingMask(LayerMask::Bit(Layer::PlayerItems));
+    constexpr int kIcons = 11;
+    scene.crate->SetLayer(kIcons);
+    cam->SetCullingMask(LayerMask::Bit(kIcons));
     iconCam->transform()->SetPosition(scene.crate->transform()->position() + Vector3(0, 0, -0.6f));
     iconCam->transform()->LookAt(scene.crate->transform()->position());
     Frame();

@@ -151,7 +151,7 @@ TEST_F(BrainFixture, ExtensionsRunAfterEveryStageOfTheCamerasShown) {
     VirtualCamera* closeUp = MakeVcam("CloseUp", {0, 0, -1}, 1);
     auto* roomMask = room->gameObject()->AddComponent<LayerMaskExtension>();
     roomMask->brain = brain;
-    roomMask->layers = LayerMask::GetMask({"Default", "AquariumItem"});
+    roomMask->layers = LayerMask::GetMask({"Default"}) | LayerMask::Bit(8);
     auto* closeMask = closeUp->gameObject()->AddComponent<LayerMaskExtension>();
     closeMask->brain = brain;
     closeMask->layers = LayerMask::GetMask({"Default"});

@@ -12,6 +12,7 @@
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/GameData.h"
@@ -50,7 +51,7 @@ GrabItem* PlacedCube(const Vector3& center, bool wall = false) {
     engine::BuildScope build;
     auto* holder = GameObject::Create("Holder");
     auto* object = GameObject::Create("Cube", holder->transform());
-    object->SetLayer(engine::Layer::AquariumItem);
+    object->SetLayer(game::Layer::AquariumItem);
     object->transform()->SetPosition(center);
     object->AddComponent<engine::BoxCollider>(Vector3(Cube, Cube, Cube));
     object->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
@@ -62,7 +63,7 @@ GrabItem* PlacedCube(const Vector3& center, bool wall = false) {
 
 class Settling : public ::testing::Test {
 protected:
-    void SetUp() override { StaticBox("Soil", Vector3(0, -0.05f, 0), Vector3(2, 0.1f, 2), engine::Layer::AquariumBackground); }
+    void SetUp() override { StaticBox("Soil", Vector3(0, -0.05f, 0), Vector3(2, 0.1f, 2), game::Layer::AquariumBackground); }
 };
 
 TEST_F(Settling, ARestingObjectFreezesAfterTwoSecondsOfGameTime) {
@@ -88,7 +89,7 @@ TEST_F(Settling, ADroppedObjectFreezesTwoSecondsAfterItStops) {
 }
 
 TEST_F(Settling, RemovingTheSupportMakesItFallAndFreezeOneSecondAfterLanding) {
-    GameObject* support = StaticBox("Rock below", Vector3(0, 0.1f, 0), Vector3(0.3f, 0.2f, 0.3f), engine::Layer::AquariumItem);
+    GameObject* support = StaticBox("Rock below", Vector3(0, 0.1f, 0), Vector3(0.3f, 0.2f, 0.3f), game::Layer::AquariumItem);
     GrabItem* cube = PlacedCube(Vector3(0, 0.2f + Cube * 0.5f, 0));
     ASSERT_GT(SecondsUntil([&] { return cube->CheckItemIsStatic(); }, 4.0f), 0.0f);
     engine::HeadlessRunner(Frame).RunFrames(17);  // somewhere between two ground checks
@@ -210,7 +211,7 @@ struct Background {
     GameObject* object = GameObject::Create("Background");
     engine::AudioSource* source = nullptr;
     Background() {
-        object->SetLayer(engine::Layer::AquariumBackground);
+        object->SetLayer(game::Layer::AquariumBackground);
         object->transform()->SetPosition(Vector3(0, -0.05f, 0));
         object->AddComponent<engine::BoxCollider>(Vector3(2, 0.1f, 2));
         source = object->AddComponent<engine::AudioSource>();

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"
 #include "game/aquarium/EnableInspectorAction.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
@@ -69,7 +70,7 @@ inline void RegisterRigTemplates(const std::vector<FishScriptable*>& species) {
         engine::Runtime::Get().RegisterTemplate("RigFish/" + std::to_string(s->idNumber), [s] {
             engine::GameObject* root = engine::GameObject::Create("Fish " + s->name);
             root->SetTag("Fish");
-            root->SetLayer(engine::Layer::BaseItem);
+            root->SetLayer(game::Layer::BaseItem);
             auto* body = root->AddComponent<engine::Rigidbody>();
             body->SetIsKinematic(true);
             auto* box = root->AddComponent<engine::BoxCollider>(engine::Vector3(0.01f, 0.02f, 0.05f));

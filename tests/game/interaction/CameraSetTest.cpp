@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/interaction/CheckIsPlayer.h"
 #include "game/interaction/TranslateCamera.h"
 #include "game/interaction/VirtualCameraLayerMask.h"

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/interaction/PlayerExactLook.h"
@@ -95,7 +96,7 @@ TEST_F(Placement, SlopesTiltTheObjectAtMostFifteenDegrees) {
     struct Case { float slope, tilt; };
     for (const Case k : {Case{25.0f, 15.0f}, Case{10.0f, 10.0f}, Case{0.0f, 0.0f}}) {
         auto* ramp = engine::GameObject::Create("Ramp");
-        ramp->SetLayer(engine::Layer::AquariumBackground);
+        ramp->SetLayer(game::Layer::AquariumBackground);
         ramp->transform()->SetPositionAndRotation(w.tank->transform()->position() + Vector3(0, 0.15f, 0),
                                                   engine::Quaternion::Euler(0, 0, k.slope));
         ramp->AddComponent<engine::BoxCollider>(Vector3(0.3f, 0.01f, 0.2f));
@@ -169,7 +170,7 @@ TEST_F(Placement, ConfirmingChargesOnceRegistersTheObjectAndSavesASecondLater) {
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].get(), grab);
     EXPECT_TRUE(copy->transform()->IsChildOf(w.tank->transform()));
-    EXPECT_EQ(grab->gameObject()->layer(), engine::Layer::AquariumItem);
+    EXPECT_EQ(grab->gameObject()->layer(), game::Layer::AquariumItem);
     EXPECT_FALSE(copy->GetComponentInChildren<engine::Rigidbody>()->isKinematic()) << "a rock falls and settles under physics";
     EXPECT_NEAR(Vector3::Distance(copy->transform()->position(), placedAt), 0.0f, 1e-4f);
     EXPECT_TRUE(w.window->activeSelf());

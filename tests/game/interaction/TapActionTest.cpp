@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/game/interaction/CameraRigKit.h"
+#include "game/aquarium/GameLayers.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(TapActionTest, TapSendsTheActionToTheHitObject) {
-    Receiver* box = BoxAt({0, 0, 0}, engine::Layer::AquariumItem);
+    Receiver* box = BoxAt({0, 0, 0}, game::Layer::AquariumItem);
     TapAndCast("InspectorEvent");
     EXPECT_EQ(box->got, std::vector<std::string>{"InspectorEvent"});
 }
@@ -72,12 +73,12 @@ TEST_F(TapActionTest, MasksDecideWhatTheRayCanHit) {
     const uint32_t water = engine::LayerMask::GetMask({"Water"});
     const Case cases[] = {
         {engine::Layer::Default, 0, true},
-        {engine::Layer::AquariumItem, 0, true},
-        {engine::Layer::BaseItem, 0, true},
-        {engine::Layer::AquariumBackground, 0, true},
+        {game::Layer::AquariumItem, 0, true},
+        {game::Layer::BaseItem, 0, true},
+        {game::Layer::AquariumBackground, 0, true},
         {engine::Layer::Water, 0, false},
         {engine::Layer::Water, water, true},
-        {engine::Layer::AquariumItem, water, true},  // a given mask always adds "AquariumItem"
+        {game::Layer::AquariumItem, water, true},  // a given mask always adds "AquariumItem"
         {engine::Layer::Default, water, false},
     };
     for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(TapActionTest, BodyObjectReceivesForItsChildCollider) {
 }
 
 TEST_F(TapActionTest, PointerOverTheInterfaceNeverReachesTheWorld) {
-    Receiver* box = BoxAt({0, 0, 0}, engine::Layer::AquariumItem);
+    Receiver* box = BoxAt({0, 0, 0}, game::Layer::AquariumItem);
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Canvas");
     engine::Image* button = engine::UiFactory::CreateImage("Button", canvas->transform());
     button->rectTransform()->SetSizeDelta({400, 400});
@@ -134,7 +135,7 @@ TEST_F(TapActionTest, PointerOverTheInterfaceNeverReachesTheWorld) {
 }
 
 TEST_F(TapActionTest, NothingIsSentWhileActionsAreBlocked) {
-    Receiver* box = BoxAt({0, 0, 0}, engine::Layer::AquariumItem);
+    Receiver* box = BoxAt({0, 0, 0}, game::Layer::AquariumItem);
     PlayerExactLook::canMakeOhterActions = false;
     TapAndCast("InspectorEvent");
     EXPECT_TRUE(box->got.empty());

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/scenes/DeviceDisplays.h"
@@ -46,8 +47,8 @@ TEST(ItemModels, EveryDecorationPlantAndDeviceHasAWorkingModel) {
         EXPECT_FLOAT_EQ(grab->itemCost, item->itemCost);
         EXPECT_EQ(grab->GetBaseItemName(), item->baseItemName);
         EXPECT_EQ(grab->GetItemWaterType(), item->waterType);
-        EXPECT_EQ(object->layer(), engine::Layer::AquariumItem);
-        EXPECT_EQ(holder->layer(), engine::Layer::AquariumItem);
+        EXPECT_EQ(object->layer(), game::Layer::AquariumItem);
+        EXPECT_EQ(holder->layer(), game::Layer::AquariumItem);
         auto* collider = object->GetComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_FALSE(collider->isTrigger());

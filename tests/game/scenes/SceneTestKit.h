@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
@@ -51,7 +52,7 @@ inline game::GrabItem* PlaceItem(game::SetCameraToPosition* tank, const std::str
 inline float SoilHeightBelow(const engine::Vector3& p) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(p + engine::Vector3(0, 1, 0), engine::Vector3(0, -1, 0), hit, 5.0f,
-                                  engine::LayerMask::Bit(engine::Layer::AquariumBackground))) {
+                                  engine::LayerMask::Bit(game::Layer::AquariumBackground))) {
         return -1000.0f;
     }
     return hit.point.y;

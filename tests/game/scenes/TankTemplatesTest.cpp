@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/GameLayers.h"
 #include "game/aquarium/WaterManager.h"
 #include "game/creatures/FishSwimSettings.h"
 #include "game/creatures/MoveFish.h"
@@ -57,7 +58,7 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
     EXPECT_TRUE(tank->virtualCameraLookAtOverride);
     ASSERT_TRUE(tank->newGround);
     EXPECT_TRUE(tank->newGround->CompareTag("AquariumGround"));
-    EXPECT_EQ(tank->newGround->layer(), engine::Layer::AquariumBackground);
+    EXPECT_EQ(tank->newGround->layer(), game::Layer::AquariumBackground);
     EXPECT_TRUE(tank->GetNewGroundMaterial());
 
     // The water surface sits at the full water line.

@@ -1,10 +1,10 @@
 #pragma once
-// The recipes behind Synth::Make (internal to the synthesiser). Effects are mono; the ambient bed and
-// the music are stereo, interleaved. None is finished yet: Synth.cpp fades edges, removes offsets and
-// sets the level.
+// The game's sound recipes (GameSounds registers them with the synthesiser). Effects are mono; the
+// ambient bed and the music are stereo, interleaved. None is finished: the synthesiser fades edges,
+// removes offsets and sets the level.
 #include <vector>
 
-namespace engine::synth {
+namespace game::sounds {
 
 std::vector<float> OpenInventory();
 std::vector<float> CloseInventory();
@@ -28,4 +28,4 @@ constexpr int kMusicTracks = 3;
 int MusicFrames(int track);
 std::vector<float> Music(int track);
 
-}  // namespace engine::synth
+}  // namespace game::sounds

@@ -1,6 +1,13 @@
-#include "engine/render/ParticlePresets.h"
+#include "game/aquarium/ParticlePresets.h"
 
-namespace engine {
+namespace game {
+
+using engine::Color;
+using engine::ParticleSettings;
+using engine::ParticleShape;
+using engine::ParticleSpace;
+using engine::ParticleStyle;
+using engine::ParticleSystem;
 
 void ParticlePresets::Bubbles(ParticleSystem& ps) {
     ParticleSettings& s = ps.main();
@@ -81,4 +88,4 @@ void ParticlePresets::Splash(ParticleSystem& ps) {
     s.style = ParticleStyle::SoftDot;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -1,9 +1,11 @@
 // Sound effects: short, soft and watery. Bubbles (a sine whose pitch rises as it decays) are the
 // house sound; clicks and thumps are kept low-passed so nothing is harsh through phone speakers.
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
+#include "game/services/SoundRecipes.h"
 
-namespace engine::synth {
+namespace game::sounds {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -244,4 +246,4 @@ std::vector<float> AquariumAmbient(int loopFrames) {
     return out;
 }
 
-}  // namespace engine::synth
+}  // namespace game::sounds

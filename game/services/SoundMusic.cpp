@@ -5,9 +5,11 @@
 #include <array>
 
 #include "engine/audio/SynthDsp.h"
-#include "engine/audio/SynthRecipes.h"
+#include "game/services/SoundRecipes.h"
 
-namespace engine::synth {
+namespace game::sounds {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -23,8 +25,10 @@ struct Track {
     float padAttack;
 };
 
+// Never destroyed: the music is made on worker threads, which may still be reading it while the
+// process exits.
 const Track& TrackAt(int i) {
-    static const std::array<Track, kMusicTracks> tracks{{
+    static const auto& tracks = *new const std::array<Track, kMusicTracks>{{
         // D major, unhurried, arpeggiated.
         {72.0f, 4,
          {{50, 57, 61, 66}, {47, 54, 57, 62}, {43, 50, 54, 59}, {45, 52, 59, 64},
@@ -217,4 +221,4 @@ std::vector<float> Music(int track) {
     return mix;
 }
 
-}  // namespace engine::synth
+}  // namespace game::sounds

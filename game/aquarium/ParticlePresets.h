@@ -1,17 +1,17 @@
 #pragma once
-// Ready-made looks for the tank's particle effects, sized for a tank about one unit across.
+// The looks of the tank's particle effects, sized for a tank about one unit across.
 #include "engine/render/ParticleSystem.h"
 
-namespace engine {
+namespace game {
 
 class ParticlePresets {
 public:
     // Bubbles rising from a filter outlet: a thin looping stream that weaves as it rises.
-    static void Bubbles(ParticleSystem& ps);
+    static void Bubbles(engine::ParticleSystem& ps);
     // A burst of food flakes that drift and sink slowly.
-    static void FoodFlakes(ParticleSystem& ps);
+    static void FoodFlakes(engine::ParticleSystem& ps);
     // A splash of droplets thrown up where something hits the water, falling back.
-    static void Splash(ParticleSystem& ps);
+    static void Splash(engine::ParticleSystem& ps);
 };
 
-}  // namespace engine
+}  // namespace game
