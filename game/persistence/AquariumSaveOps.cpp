@@ -35,6 +35,7 @@
 #include "game/data/ItemCategory.h"
 #include "game/data/PlaceableItem.h"
 #include "game/localization/LocalizedTexts.h"
+#include "game/persistence/CatchUpClock.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/session/SavedValueBetweenScenes.h"
@@ -399,6 +400,9 @@ void SetCameraToPosition::SaveThisAquarium() {
                       GetListIsFishActive(), std::move(positions), std::move(timeToDie), std::move(reasons),
                       std::move(names), isAquariumBlackwater, isAquariumEmpty.get(), std::move(satisfaction),
                       std::move(dead));
+    // Partly caught up: the record holds the tank as of the time replayed so far.
+    if (const std::optional<engine::DateTime> stamp = CatchUpClock::StampFor(this))
+        data.saveTime = engine::WriteRecordDate(*stamp);
     if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) {
         saves->AddAquariumToList(std::move(data));
     } else {
@@ -492,6 +496,14 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
         for (PlantManager* p : isAquariumEmpty->GetPlants()) plants.emplace_back(p);
     int loopCounter = 0;
 
+    // Saves made before the replay ends are stamped with the time replayed so far; the entry goes
+    // when the routine ends in any way (finished, its tank gone, the scene unloaded).
+    CatchUpClock::Begin(this, saveTime);
+    struct EndOnExit {
+        const SetCameraToPosition* tank;
+        ~EndOnExit() { CatchUpClock::End(tank); }
+    } endOnExit{this};
+
     while (secondsLeft > 0.0) {
         const float step = static_cast<float>(std::min(secondsLeft, 1.0));
         secondsLeft = std::max(secondsLeft - 1.0, 0.0);
@@ -510,6 +522,7 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
 
         if (++loopCounter < maxLoopsBetweenUIRefresh) continue;
         loopCounter = 0;
+        CatchUpClock::Replayed(this, totalSeconds - secondsLeft);
         LoadingProgress::Report(static_cast<float>((totalSeconds - secondsLeft) / totalSeconds));
         co_await engine::NextFrame();
         // Only a replay run for an inactive tank outlives its tank; stop with the loading ended.
@@ -520,6 +533,7 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
         }
     }
 
+    CatchUpClock::End(this);
     LoadingProgress::Report(1.0f);
     LoadingProgress::End();
     StartTankRoutine(*this, PerformDelayedSave());

@@ -16,6 +16,7 @@
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/data/GameData.h"
+#include "game/persistence/CatchUpClock.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/PlayerNotices.h"
 #include "game/persistence/SaveDocumentReader.h"
@@ -142,7 +143,9 @@ void DesignerSaveManager::SaveGameValues() {
 
     SavedDesignerData root;
     root.aquariumsDatas = aquariumDatasList;
-    root.saveTimeJson = engine::WriteSaveTimeDate(engine::Clock::UtcNow());
+    // While tanks are still being caught up they are saved partly caught up: the document carries
+    // the time replayed so far, so the rest of the absence is replayed at the next start.
+    root.saveTimeJson = engine::WriteSaveTimeDate(CatchUpClock::DocumentStamp().value_or(engine::Clock::UtcNow()));
     if (!PlayerPrefs::Store().SetStringKeepingGenerations(PrefKeys::DesignerSave, engine::ToJson(root), GenerationsKept)) {
         Log::Error("The save could not be written to " + StoreName());
         if (!_saveFailedShown) PlayerNotices::Post(PlayerNotices::Text("NoticeSaveFailed", {StoreName()}));
