@@ -3,6 +3,7 @@
 // tool, the game program started headless from "GlobalScene" with a script for input, and a few
 // readings of the running game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,8 +23,14 @@ namespace e2e {
 
 constexpr float Frame = 1.0f / 60.0f;
 
+// A path in the temporary folder of this process alone: several test runs (other checkouts too)
+// share the machine's temporary folder, and one data folder takes one program at a time.
+inline std::filesystem::path TempPath(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / ("aq-e2e-" + std::to_string(getpid()) + "-" + name);
+}
+
 inline std::string FreshDataDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("aq-e2e-" + name);
+    const std::filesystem::path dir = TempPath(name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -70,7 +70,7 @@ TEST(Generations, ExportThenImportMovesTheWholeProgressAndDamagedImportsReplaceN
         auto store = engine::PrefStore::Open(fs::path(from) / engine::PrefStore::FileName);
         ASSERT_TRUE(store->SetInt("Money", 4321));
     }
-    const fs::path file = fs::path(::testing::TempDir()) / "aq-progress.json";
+    const fs::path file = e2e::TempPath("progress.json");
     ASSERT_EQ(e2e::Sim(sim::ExportCommand, {file.string(), "--data-dir", from}), 0);
 
     const std::string to = e2e::FreshDataDir("export-to");
@@ -80,7 +80,7 @@ TEST(Generations, ExportThenImportMovesTheWholeProgressAndDamagedImportsReplaceN
         ASSERT_TRUE(store->SetInt("Money", 7));
     }
     const std::string exported = FileBytes(file);
-    const fs::path bad = fs::path(::testing::TempDir()) / "aq-progress-bad.json";
+    const fs::path bad = e2e::TempPath("progress-bad.json");
     struct Damage {
         const char* name;
         std::string text;

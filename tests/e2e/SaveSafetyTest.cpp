@@ -64,7 +64,7 @@ const ContentDamage kContentDamages[] = {
 };
 
 std::string DamagedContentCopy(const ContentDamage& damage) {
-    const fs::path copy = fs::path(::testing::TempDir()) / "aq-damaged-content";
+    const fs::path copy = e2e::TempPath("damaged-content-copy");
     fs::remove_all(copy);
     fs::copy(game::GameData::DefaultContentDir(), copy, fs::copy_options::recursive);
     const fs::path file = copy / damage.file;
