@@ -87,22 +87,23 @@ void GameObject::BroadcastMessage(std::string_view name) {
     for (Transform* c : children) c->gameObject()->BroadcastMessage(name);
 }
 
+// The runtime's own list (empty slots skipped), so a look-up copies nothing.
 GameObject* GameObject::Find(std::string_view name) {
-    for (GameObject* go : Runtime::Get().objects())
-        if (go->activeInHierarchy_ && !go->destroyRequested_ && go->name_ == name) return go;
+    for (const auto& go : Runtime::Get().objects_)
+        if (go && go->activeInHierarchy_ && !go->destroyRequested_ && go->name_ == name) return go.get();
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : Runtime::Get().objects())
-        if (go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) return go;
+    for (const auto& go : Runtime::Get().objects_)
+        if (go && go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* go : Runtime::Get().objects())
-        if (go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) out.push_back(go);
+    for (const auto& go : Runtime::Get().objects_)
+        if (go && go->activeInHierarchy_ && !go->destroyRequested_ && go->tag_ == tag) out.push_back(go.get());
     return out;
 }
 
