@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 66> kInterfaceTerms = {
+constexpr std::array<std::string_view, 71> kInterfaceTerms = {
     "AlreadyBoughtItem",
     "AquariumNameBig",
     "AquariumNameHuge",
@@ -61,12 +61,17 @@ constexpr std::array<std::string_view, 66> kInterfaceTerms = {
     "TextAreYouSure",
     "TextBuy",
     "TextCancel",
+    "TextClaim",
+    "TextClaimWithVideo",
+    "TextLevelUp",
     "TextLoading",
     "TextMissingAquarium",
     "TextMissingFish",
     "TextNoSpace",
+    "TextRewards",
     "TextSell",
     "TextSellAquariumPopUp",
+    "TextUnlockedItems",
     "WaterFilterName",
     "WaterTraits",
     "WoodNameDryBranch",

@@ -34,7 +34,17 @@
 #include "game/localization/UpdateLanguageText.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/scenes/GameSceneRoom.h"
+#include "game/economy/EconomyHooks.h"
+#include "game/economy/Gems.h"
+#include "game/economy/Money.h"
+#include "game/economy/MoneyOnExtraLevelCheck.h"
+#include "game/economy/NewItemsManager.h"
+#include "game/economy/PlayerLevelManager.h"
+#include "game/economy/PlayerLevelUpPanel.h"
+#include "game/economy/ShowSellItemMoney.h"
+#include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemModels.h"
+#include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/PopupBuilder.h"
 #include "game/screens/SimplePopup.h"
 #include "game/scenes/ShopModels.h"
@@ -155,9 +165,50 @@ void BuildManagers(engine::Camera* camera) {
         player->musicVolumeList.push_back(0.45f);
     }
 
-    auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
-    ui->simplePopup = PopupBuilder::BuildSimplePopup();
+    GameObject::Create("UIManager")->AddComponent<UIManager>();
     GameObject::Create("Caustics")->AddComponent<CausticsLight>();
+}
+
+// The cheapest tank of the catalogue (0 when there is none).
+float CheapestTankPrice(const GameData& data) {
+    float cheapest = 0.0f;
+    for (const Item* item : data.Items())
+        if (ItemCategoryExtensions::IsAquarium(item->ItemCategory()) && (cheapest == 0.0f || item->itemCost < cheapest))
+            cheapest = item->itemCost;
+    return cheapest;
+}
+
+// Money, gems, the player level with its unlocks and level-up panel, the HUD and the popup; the
+// economy's requests answered by the save manager and the camera control.
+void BuildEconomyAndInterface() {
+    GameData& data = GameData::Shared();
+    EconomyHooks::SetSaveGame([] {
+        if (DesignerSaveManager* save = DesignerSaveManager::designerSaveManager.get()) save->SaveGameValues();
+    });
+    EconomyHooks::SetPlayerCanMove([](bool canMove) { PlayerMove::CanMove = canMove; });
+
+    UIManager* ui = UIManager::Instance.get();
+    SimplePopup* popup = PopupBuilder::BuildSimplePopup();
+    PlayerLevelUpPanel* levelUp = LevelUpPanelBuilder::Build();
+    if (ui) {
+        ui->simplePopup = popup;
+        ui->playerLevelUpPanel = levelUp;
+    }
+    HudBuilder::Build();
+
+    engine::BuildScope build;
+    GameObject* economy = GameObject::Create("Economy");
+    // The shop's catalogue filler; the level manager refills it from the level table.
+    auto* shop = engine::FindObjectOfType<NewItemsManager>(true);
+    auto* levels = economy->AddComponent<PlayerLevelManager>();
+    levels->LoadFrom(data.PlayerLevels());
+    levels->newItemsManager = shop;
+    levels->playerLevelUpPanel = levelUp;
+    economy->AddComponent<ShowSellItemMoney>()->animationHolder = HudBuilder::FloatingMoneyTemplate;
+    // Nobody is ever left unable to buy a tank.
+    auto* topUp = economy->AddComponent<MoneyOnExtraLevelCheck>();
+    topUp->minMoneyToGetBonus = CheapestTankPrice(data);
+    topUp->moneyToAdd = topUp->minMoneyToGetBonus;
 }
 
 // A rounded button with a centred term label, in the interface's colours.
@@ -244,6 +295,8 @@ void GameScene::Register() {
     ItemModels::RegisterAll(data);
     FishTemplates::RegisterAll(data);
     ShopModels::RegisterAll(data);
+    HudBuilder::RegisterTemplates();
+    LevelUpPanelBuilder::RegisterTemplates();
     engine::Runtime::Get().RegisterScene(Name, [] { Build(); });
 }
 
@@ -254,6 +307,7 @@ void GameScene::Build() {
     BuildPauseScreen();
     ShopScreen::Build(GameObject::Find("HUD"), spot);
     ShopScreen::FillCatalogue();
+    BuildEconomyAndInterface();
     LoadingOverlay::Build();
     NoticeBanner::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();

@@ -35,7 +35,7 @@
 #include "game/interaction/InventoryUsageExample.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/interaction/MainIconsManager.h"
-#include "game/interaction/NewItemsManager.h"
+#include "game/economy/NewItemsManager.h"
 #include "game/interaction/SubcategoryIcon.h"
 #include "game/interaction/SubcategoryIconsManager.h"
 #include "game/localization/LocalizedTexts.h"

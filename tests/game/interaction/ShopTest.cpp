@@ -24,7 +24,7 @@
 #include "game/interaction/GUIItem.h"
 #include "game/interaction/InventoryUsageExample.h"
 #include "game/interaction/ItemPanel.h"
-#include "game/interaction/NewItemsManager.h"
+#include "game/economy/NewItemsManager.h"
 #include "game/interaction/ShopEconomy.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/session/PrefKeys.h"

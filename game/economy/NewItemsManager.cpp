@@ -1,4 +1,4 @@
-#include "game/interaction/NewItemsManager.h"
+#include "game/economy/NewItemsManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Fills the shop's catalogue at run time (the player level table drives it) and empties it again
-// when destroyed, so the catalogue holds no run-time content afterwards.
+// Fills the shop's catalogue at run time (the player level manager drives it from the level table)
+// and empties it again when destroyed, so the catalogue holds no run-time content afterwards.
 #include "engine/core/Component.h"
 
 namespace game {

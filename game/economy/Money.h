@@ -1,0 +1,35 @@
+#pragma once
+// The money balance ("$"): the only way it changes is AddMoney. Balance and lifetime total live in
+// the preference store ("Money", "LifetimeMoney") and are read and written there on every call.
+// Every change drops a delta label under the balance, a gain plays "GetMoney", and both totals go
+// to analytics. One instance; a second one destroys its own object.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class MoveMoneyManager;
+
+class Money : public engine::Component {
+public:
+    static engine::Ref<Money> Instance;
+
+    engine::Ref<MoveMoneyManager> moveMoneyManager;
+    engine::Ref<engine::Text> moneyLabel;  // may be absent
+
+    // A negative amount spends (the balance stops at 0). getMoneyFromShopSell true hides the delta
+    // label.
+    void AddMoney(int newMoney, bool getMoneyFromShopSell);
+    int GetMoney() const;
+    void UpdateMoneyOnUI();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Spawns the floating money text where something was sold or taken off. One instance
+// (showSellItemMoney); a second one destroys its own object.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+class EarndMoneyAnimation;
+
+class ShowSellItemMoney : public engine::Component {
+public:
+    // The registered template of the floating text (an EarndMoneyAnimation or the photo variant).
+    std::string animationHolder;
+    static engine::Ref<ShowSellItemMoney> showSellItemMoney;
+
+    // A copy of the template at `positionToSpawn`, unrotated, showing `moneyToShow`. Null (after an
+    // error line) when the template is unknown.
+    EarndMoneyAnimation* SpawnCollectedMoney(const engine::Vector3& positionToSpawn, int moneyToShow);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/scenes/HudIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Color32.h"
+#include "engine/render/Texture2D.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSize = 96;
+
+// Coverage of `inside` over a kSize square, 4x4 samples a pixel, as a white sprite.
+engine::SpritePtr Paint(const char* name, const std::function<bool(float, float)>& inside) {
+    std::vector<engine::Color32> pixels(static_cast<size_t>(kSize) * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    if (inside((x + (sx + 0.5f) / 4) / kSize, (y + (sy + 0.5f) / 4) / kSize)) ++hits;
+            pixels[static_cast<size_t>(y) * kSize + x] = engine::Color32(255, 255, 255, static_cast<uint8_t>(hits * 255 / 16));
+        }
+    auto tex = engine::Texture2D::FromPixels(kSize, kSize, std::move(pixels), true);
+    tex->SetWrapMode(engine::TextureWrapMode::Clamp);
+    tex->SetFilterMode(engine::FilterMode::Trilinear);
+    tex->SetName(name);
+    return engine::Sprite::Create(tex, engine::Vector4(), name);
+}
+
+bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
+}  // namespace
+
+engine::SpritePtr HudIcons::Fish() {
+    static engine::SpritePtr s = Paint("HudFishIcon", [](float x, float y) {
+        const bool body = InEllipse(x, y, 0.44f, 0.5f, 0.32f, 0.2f);
+        const bool eye = InEllipse(x, y, 0.26f, 0.54f, 0.04f, 0.04f);
+        // The tail: a triangle opening to the right.
+        const float t = (x - 0.7f) / 0.24f;
+        const bool tail = t >= 0 && t <= 1 && std::fabs(y - 0.5f) <= 0.05f + 0.17f * t;
+        return (body && !eye) || tail;
+    });
+    return s;
+}
+
+engine::SpritePtr HudIcons::Plant() {
+    static engine::SpritePtr s = Paint("HudPlantIcon", [](float x, float y) {
+        auto leaf = [&](float cx, float cy, float angle, float len) {
+            const float c = std::cos(angle), sn = std::sin(angle);
+            const float u = (x - cx) * c + (y - cy) * sn, v = -(x - cx) * sn + (y - cy) * c;
+            return InEllipse(u, v, len * 0.5f, 0.0f, len * 0.5f, len * 0.16f);
+        };
+        const bool stem = std::fabs(x - 0.5f) < 0.03f && y > 0.08f && y < 0.62f;
+        return stem || leaf(0.5f, 0.3f, 2.3f, 0.38f) || leaf(0.5f, 0.3f, 0.85f, 0.38f) ||
+               leaf(0.5f, 0.5f, 2.0f, 0.34f) || leaf(0.5f, 0.5f, 1.15f, 0.34f) || leaf(0.5f, 0.6f, 1.57f, 0.32f) ||
+               (y < 0.12f && std::fabs(x - 0.5f) < 0.3f && y > 0.05f);
+    });
+    return s;
+}
+
+engine::SpritePtr HudIcons::Decoration() {
+    static engine::SpritePtr s = Paint("HudDecorationIcon", [](float x, float y) {
+        // A round stone and a scallop shell beside it.
+        const bool stone = InEllipse(x, y, 0.38f, 0.36f, 0.3f, 0.22f) && y > 0.14f;
+        const float dx = x - 0.72f, dy = y - 0.2f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float a = std::atan2(dy, dx);
+        const bool shell = a > 0.25f && a < 2.9f && r < 0.24f && std::fmod(a * 7.0f / 3.14159f, 1.0f) > 0.18f;
+        const bool ground = y > 0.1f && y < 0.15f && x > 0.06f && x < 0.94f;
+        return stone || shell || ground;
+    });
+    return s;
+}
+
+engine::SpritePtr HudIcons::Water() {
+    static engine::SpritePtr s = Paint("HudWaterIcon", [](float x, float y) {
+        const bool bulb = InEllipse(x, y, 0.5f, 0.36f, 0.26f, 0.26f);
+        const float t = (y - 0.36f) / 0.54f;
+        const bool tip = t >= 0 && t <= 1 && std::fabs(x - 0.5f) <= 0.26f * std::sqrt(std::max(0.0f, 1.0f - t)) * (1.0f - t * 0.2f);
+        const bool shine = InEllipse(x, y, 0.4f, 0.32f, 0.06f, 0.1f);
+        return (bulb || tip) && !shine;
+    });
+    return s;
+}
+
+}  // namespace game
