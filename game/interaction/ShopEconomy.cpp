@@ -1,6 +1,7 @@
 #include "game/interaction/ShopEconomy.h"
 
 #include "engine/storage/PlayerPrefs.h"
+#include "game/economy/Money.h"
 #include "game/session/PrefKeys.h"
 #include "game/session/SavedValueBetweenScenes.h"
 
@@ -8,7 +9,14 @@ namespace game {
 
 int ShopEconomy::Balance() { return SavedValueBetweenScenes::Money(); }
 
-void ShopEconomy::Charge(int price) { SavedValueBetweenScenes::SetMoney(SavedValueBetweenScenes::Money() - price); }
+void ShopEconomy::Charge(int price) {
+    // Through the money balance when the scene has one: the HUD's delta label and analytics follow.
+    if (Money* money = Money::Instance.get()) {
+        money->AddMoney(-price, false);
+        return;
+    }
+    SavedValueBetweenScenes::SetMoney(SavedValueBetweenScenes::Money() - price);
+}
 
 int ShopEconomy::PlayerLevel() {
     return engine::PlayerPrefs::GetInt(PrefKeys::PlayerLevel, PrefKeys::PlayerLevelDefault);

@@ -77,6 +77,7 @@ protected:
         engine::BuildScope build;
         engine::GameObject* go = engine::GameObject::Create("Economy");
         shop = go->AddComponent<NewItemsManager>();
+        shop->mainInventory = &catalogue;
         levels = go->AddComponent<PlayerLevelManager>();
         levels->LoadFrom(SmallTable());
         levels->newItemsManager = shop;
@@ -117,6 +118,7 @@ protected:
     Money* money = nullptr;
     Gems* gems = nullptr;
     PlayerLevelUpPanel* panel = nullptr;
+    Inventory catalogue{"ShopInventory"};
     NewItemsManager* shop = nullptr;
     PlayerLevelManager* levels = nullptr;
 };
@@ -202,12 +204,12 @@ TEST_F(PlayerLevelTest, NoExperienceBelowTheThresholdStillRebuildsTheShopAndRefr
     const int before = HudRefresh::RequestCount();
     EXPECT_FALSE(levels->AddExpCheckPlayerLevelUp(0));
     EXPECT_GT(HudRefresh::RequestCount(), before);
-    EXPECT_EQ(shop->inventory.Items().size(), 4u);
+    EXPECT_EQ(catalogue.Items().size(), 4u);
 }
 
 TEST_F(PlayerLevelTest, ShopListHoldsEachItemOnceSortedByTheLevelVisitedLast) {
     runner.RunFrames(1);
-    const auto& items = shop->inventory.Items();
+    const auto& items = catalogue.Items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0]->id, "heater");
     EXPECT_EQ(items.back()->id, "shell_flat");
