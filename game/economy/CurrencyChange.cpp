@@ -2,7 +2,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/economy/MoveMoneyManager.h"
-#include "game/interaction/AudioManager.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyChange.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "game/economy/NewItemsManager.h"
 #include "game/economy/PlayerLevelUpPanel.h"
-#include "game/persistence/PrefKeys.h"
+#include "game/session/PrefKeys.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "game/data/Item.h"
 #include "game/economy/CurrencyRewardEntryUI.h"
 #include "game/economy/EconomyHooks.h"

@@ -2,10 +2,10 @@
 
 #include "engine/math/Mathf.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
-#include "game/creatures/SchoolController.h"
+#include "game/aquarium/TankFish.h"
 #include "game/data/AquariumSO.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/PlayerLevelUI.h"
@@ -48,11 +48,11 @@ void InGameUIController::UpdateLimitCounters() {
     UpdateLevel();
     const AquariumSO* size = tank->AquariumSO();
     const IsAquariumEmpty* contents = tank->IsAquariumEmpty();
-    const SchoolController* school = tank->schoolController.get();
+    const TankFish* school = tank->schoolController.get();
     if (LimitCounterUI* c = decorationsLimitCounter.get())
         c->UpdateUI(contents ? contents->DecorationsCount() : 0, size ? size->MaxDecorationsCount() : 0);
     if (LimitCounterUI* c = fishLimitCounter.get())
-        c->UpdateUI(school ? static_cast<int>(school->Fish().size()) : 0, size ? size->MaxFishCount() : 0);
+        c->UpdateUI(school ? school->FishCount() : 0, size ? size->MaxFishCount() : 0);
     if (LimitCounterUI* c = plantsLimitCounter.get())
         c->UpdateUI(contents ? contents->PlantsCount() : 0, size ? size->MaxPlantsCount() : 0);
     if (AquariumValueUI* value = aquariumValueUI.get())

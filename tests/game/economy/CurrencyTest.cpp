@@ -23,7 +23,7 @@
 #include "game/economy/MoneyOnExtraLevelCheck.h"
 #include "game/economy/MoveAddedMoney.h"
 #include "game/economy/MoveMoneyManager.h"
-#include "game/interaction/AudioManager.h"
+#include "game/services/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {

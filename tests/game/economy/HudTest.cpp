@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/PlayerLevelUI.h"
 #include "game/scenes/HudBuilder.h"

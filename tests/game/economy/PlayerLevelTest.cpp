@@ -14,7 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/aquarium/HudRefresh.h"
+#include "game/session/HudRefresh.h"
 #include "game/data/GameData.h"
 #include "game/economy/CurrencyRewardEntryUI.h"
 #include "game/economy/Gems.h"
