@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/JsonDates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/data/AquariumSO.h"
+#include "game/data/GameData.h"
 #include "game/session/PrefKeys.h"
 
 namespace sim {
@@ -41,11 +43,18 @@ int DemoSaveCommand(std::span<const std::string> args) {
     std::string content, dataDir;
     bool force = false;
     DemoStock stock = DefaultDemoStock();
+    std::string fullTank;
     if (!TakeContentDir(rest, content) || !TakeDataDir(rest, dataDir)) return 2;
     for (size_t i = 0; i < rest.size(); ++i) {
         const std::string& a = rest[i];
         if (a == "--force") {
             force = true;
+        } else if (a == "--full-tank") {
+            if (i + 1 >= rest.size()) {
+                std::cerr << "demo-save: --full-tank needs a tank size name, like Huge\n";
+                return 2;
+            }
+            fullTank = rest[++i];
         } else if (a == "--fish") {
             if (i + 1 >= rest.size() || !ParseStock(rest[i + 1], stock)) {
                 std::cerr << "demo-save: --fish needs fish item ids with counts, like fish_discus:2,fish_guppy:4\n";
@@ -75,7 +84,16 @@ int DemoSaveCommand(std::span<const std::string> args) {
         std::cerr << "demo-save: the game scene did not start\n";
         return 1;
     }
-    if (!BuildDemoTank(session, error, stock) || !session.Save(error)) {
+    int fullTankId = -1;
+    for (const game::AquariumSO* size : game::GameData::Shared().AquariumSizes())
+        if (size && !fullTank.empty() && size->name == fullTank) fullTankId = size->aquariumId;
+    if (!fullTank.empty() && fullTankId < 0) {
+        std::cerr << "demo-save: there is no tank size " << fullTank << "\n";
+        return 2;
+    }
+    const bool built = fullTankId >= 0 ? BuildFullTank(session, fullTankId, error) != nullptr
+                                       : BuildDemoTank(session, error, stock) != nullptr;
+    if (!built || !session.Save(error)) {
         std::cerr << "demo-save: " << error << "\n";
         return 1;
     }

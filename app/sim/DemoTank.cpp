@@ -68,20 +68,14 @@ bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine:
     return true;
 }
 
-}  // namespace
-
-const DemoStock& DefaultDemoStock() {
-    static const DemoStock stock = {{"fish_guppy", 4}, {"fish_neon_tetra", 6}, {"fish_lambchop_rasbora", 6}};
-    return stock;
-}
-
-game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error, const DemoStock& stock) {
+// A new tank of size `tankId` on the bench with its filter, heater and thermometer installed.
+game::SetCameraToPosition* NewEquippedTank(SimSession& session, int tankId, std::string& error) {
     auto* factory = engine::FindObjectOfType<game::NewAquariumsManager>();
     if (!factory) {
         error = "the game scene has no tank factory";
         return nullptr;
     }
-    engine::GameObject* object = factory->BuyNewAquariumFromShop(kMediumTank);
+    engine::GameObject* object = factory->BuyNewAquariumFromShop(tankId);
     game::SetCameraToPosition* tank = object ? object->GetComponent<game::SetCameraToPosition>() : nullptr;
     if (!tank) {
         error = "the tank could not be made (is there already one on the bench?)";
@@ -98,6 +92,76 @@ game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error
         !Install(tank, "heater", holders->HeaterHolder(), error) ||
         !Install(tank, "thermometer", holders->ThermometerHolder(), error))
         return nullptr;
+    return tank;
+}
+
+// Adds `count` fish of the species of fish item `id`, one a frame, as stocking does.
+bool Stock(SimSession& session, game::SetCameraToPosition* tank, const std::string& id, int count, std::string& error) {
+    game::SchoolController* school = tank->GetSchoolController();
+    game::GameData& data = game::GameData::Shared();
+    const game::FishScriptable* species = data.FindFishByItem(data.FindItem(id));
+    if (!species) {
+        error = "the content has no species for " + id;
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        school->addFishID = species->idNumber;
+        school->_childAmount = school->FishCount() + 1;
+        session.RunFrames(1);
+    }
+    return true;
+}
+
+// A first meal, as the player gives one after stocking: carnivore flakes feed every stocked species.
+void FirstMeal(game::SetCameraToPosition* tank) {
+    if (game::UseFishFood* food = tank->UseFishFood()) food->PerformFeedingLogic(game::NutritionType::Carnivore, 1000.0f);
+}
+
+}  // namespace
+
+const DemoStock& DefaultDemoStock() {
+    static const DemoStock stock = {{"fish_guppy", 4}, {"fish_neon_tetra", 6}, {"fish_lambchop_rasbora", 6}};
+    return stock;
+}
+
+game::SetCameraToPosition* BuildFullTank(SimSession& session, int tankId, std::string& error) {
+    game::SetCameraToPosition* tank = NewEquippedTank(session, tankId, error);
+    if (!tank) return nullptr;
+    const game::AquariumSO* size = game::GameData::Shared().FindAquariumSO(tankId);
+    const float w = size->innerWidth, d = size->innerDepth, y = size->innerHeight * 0.4f;
+    const char* plants[] = {"plant_vallisneria", "plant_echinodorus", "plant_ludwigia", "plant_hygrophila"};
+    const char* decorations[] = {"stone_big_red", "wood_tree_root_moss", "stone_medium_light_gray", "shell_scallop",
+                                 "stone_small_round_gray", "wood_dry_branch", "stone_medium_conical", "shell_white",
+                                 "misc_amphora", "stone_medium_dark_gray"};
+    // Plants in two rows along the back, decorations in three rows in front of them.
+    auto grid = [&](int count, int rows, float zBack, float zFront, auto idAt) {
+        const int perRow = (count + rows - 1) / rows;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / perRow, col = i % perRow;
+            const float x = -w * 0.42f + w * 0.84f * (static_cast<float>(col) + 0.5f) / static_cast<float>(perRow);
+            const float z = rows > 1 ? zBack + (zFront - zBack) * static_cast<float>(row) / static_cast<float>(rows - 1) : zBack;
+            if (!Place(tank, idAt(i), engine::Vector3(x, y, z), static_cast<float>(i * 37 % 360), error)) return false;
+        }
+        return true;
+    };
+    if (!grid(size->maxPlantsCount, 2, d * 0.32f, d * 0.18f, [&](int i) { return plants[i % 4]; }) ||
+        !grid(size->maxDecorationsCount, 3, d * 0.05f, -d * 0.3f, [&](int i) { return decorations[i % 10]; }))
+        return nullptr;
+    session.RunFrames(static_cast<int>(10.0f / SimSession::FrameSeconds));
+    // The species that thrive at the heater's setting.
+    const char* fish[] = {"fish_guppy", "fish_neon_tetra", "fish_lambchop_rasbora"};
+    for (int i = 0; i < 3; ++i) {
+        const int count = size->maxFishCount / 3 + (i < size->maxFishCount % 3 ? 1 : 0);
+        if (!Stock(session, tank, fish[i], count, error)) return nullptr;
+    }
+    FirstMeal(tank);
+    session.RunFrames(120);
+    return tank;
+}
+
+game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error, const DemoStock& stock) {
+    game::SetCameraToPosition* tank = NewEquippedTank(session, kMediumTank, error);
+    if (!tank) return nullptr;
 
     struct Placed {
         const char* id;
@@ -120,22 +184,9 @@ game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error
     // The heater brings the water up to its setting before the fish go in.
     session.RunFrames(static_cast<int>(10.0f / SimSession::FrameSeconds));
 
-    game::SchoolController* school = tank->GetSchoolController();
-    game::GameData& data = game::GameData::Shared();
-    for (const auto& [id, count] : stock) {
-        const game::FishScriptable* species = data.FindFishByItem(data.FindItem(id));
-        if (!species) {
-            error = "the content has no species for " + id;
-            return nullptr;
-        }
-        for (int i = 0; i < count; ++i) {
-            school->addFishID = species->idNumber;
-            school->_childAmount = school->FishCount() + 1;
-            session.RunFrames(1);
-        }
-    }
-    // A first meal, as the player gives one after stocking: carnivore flakes feed all three species.
-    if (game::UseFishFood* food = tank->UseFishFood()) food->PerformFeedingLogic(game::NutritionType::Carnivore, 1000.0f);
+    for (const auto& [id, count] : stock)
+        if (!Stock(session, tank, id, count, error)) return nullptr;
+    FirstMeal(tank);
     // Let the fish swim off.
     session.RunFrames(120);
     return tank;

@@ -20,6 +20,10 @@ using DemoStock = std::vector<std::pair<std::string, int>>;
 // The three species the demo tank is stocked with unless asked otherwise.
 const DemoStock& DefaultDemoStock();
 
+// A tank of size `tankId` filled to its size's limits (fish of three species, four kinds of plant and
+// ten decorations on a grid), for measuring a full tank; nullptr with a reason as below.
+game::SetCameraToPosition* BuildFullTank(SimSession& session, int tankId, std::string& error);
+
 // Builds it on the bench of the running game scene and lets it settle. nullptr with a reason when the
 // scene cannot make it (no factory, a missing template, a fish item the content does not have).
 game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error,
