@@ -53,63 +53,53 @@ FishStyle StyleOf(const FishLook& look) {
     st.topColor = ToColor32(body * 0.78f);
     st.bellyColor = ToColor32(Color::Lerp(body, Color::white(), 0.55f));
     st.finColor = ToColor32(look.finColor);
+    st.patternColor = ToColor32(look.patternColor);
     const float ratio = std::max(look.bodyRatio, 0.8f);
     st.height = engine::Mathf::Clamp(1.0f / ratio, 0.2f, 0.9f);
     st.width = engine::Mathf::Clamp(st.height * 0.42f, 0.09f, 0.2f);
     st.tailSize = 0.32f;
     st.dorsalSize = 0.15f;
+    using Tail = FishStyle::Tail;
     if (look.finStyle == "forked") {
-        st.tailSize = 0.36f;
+        st.tail = Tail::Forked;
+        st.tailSize = 0.34f;
+        st.dorsalSize = 0.13f;
+        st.dorsalLength = 0.15f;
     } else if (look.finStyle == "fan") {
-        st.tailSize = 0.48f;
-        st.dorsalSize = 0.18f;
-    } else if (look.finStyle == "veil") {
+        st.tail = Tail::Fan;
         st.tailSize = 0.56f;
-        st.dorsalSize = 0.22f;
-    } else if (look.finStyle == "pointed") {
-        st.tailSize = 0.3f;
         st.dorsalSize = 0.2f;
+        st.dorsalLength = 0.5f;
+    } else if (look.finStyle == "veil") {
+        st.tail = Tail::Double;
+        st.tailSize = 0.55f;
+        st.dorsalSize = 0.22f;
+        st.dorsalLength = 0.45f;
+    } else if (look.finStyle == "pointed") {
+        st.tail = Tail::Pointed;
+        st.tailSize = 0.3f;
+        st.dorsalSize = 0.14f;
+        st.dorsalLength = 0.9f;
     } else if (look.finStyle == "sail") {
+        st.tail = Tail::Round;
         st.tailSize = 0.36f;
-        st.dorsalSize = 0.34f;
+        st.dorsalSize = 0.26f;
+        st.dorsalLength = 0.75f;
+    } else {
+        st.tail = Tail::Round;
+        // Round bodies carry their dorsal and anal fins all round the edge of the disc.
+        st.dorsalSize = st.height > 0.6f ? 0.09f : 0.15f;
+        st.dorsalLength = st.height > 0.6f ? 1.0f : 0.4f;
     }
+    using Marking = FishStyle::Marking;
+    if (look.pattern == "stripe") st.marking = Marking::Stripe;
+    if (look.pattern == "bands") st.marking = Marking::Bands;
+    if (look.pattern == "neon") {
+        st.marking = Marking::Neon;
+        st.accentColor = Color32(214, 38, 46);
+    }
+    if (look.pattern == "lambchop") st.marking = Marking::Lambchop;
     return st;
-}
-
-// The body rings of the generated fish run from the tail stalk (z -0.38) to the snout (z 0.5) with
-// uv (t along the body, k / ring around it); fins and eyes have other uvs. A vertex belongs to the
-// body when its uv.x and z agree.
-bool IsBodyVertex(const Vector3& p, const engine::Vector2& uv) {
-    return std::fabs(p.z - (-0.38f + 0.88f * uv.x)) < 1e-3f;
-}
-
-void PaintPattern(engine::Mesh& mesh, const FishLook& look) {
-    if (look.pattern != "stripe" && look.pattern != "bands") return;
-    const auto& pos = mesh.vertices();
-    const auto& uv = mesh.uv();
-    if (uv.size() != pos.size() || mesh.colors().size() != pos.size()) return;
-    std::vector<Color32> colors = mesh.colors();
-    const Color32 ink = ToColor32(look.patternColor);
-    const int bands = look.bodyRatio < 1.5f ? 6 : 3;
-    for (size_t i = 0; i < pos.size(); ++i) {
-        if (!IsBodyVertex(pos[i], uv[i])) continue;
-        const float t = uv[i].x;
-        const float cy = std::cos(uv[i].y * 2.0f * engine::Mathf::PI);
-        float amount = 0.0f;
-        if (look.pattern == "stripe") {
-            // A lateral line a little above the middle of each flank, from behind the eye to the tail.
-            if (cy > -0.1f && cy < 0.45f && t > 0.12f && t < 0.8f) amount = 0.85f;
-        } else if (std::sin((t + 0.08f) * static_cast<float>(bands) * engine::Mathf::PI) > 0.6f && t > 0.08f) {
-            amount = 0.9f;
-        }
-        if (amount <= 0.0f) continue;
-        // Keep the rounded shading of the flank.
-        const float shade = 0.86f + 0.14f * (1.0f - std::fabs(cy));
-        const Color32 shaded(static_cast<uint8_t>(ink.r * shade), static_cast<uint8_t>(ink.g * shade),
-                             static_cast<uint8_t>(ink.b * shade), 255);
-        colors[i] = Color32::Lerp(colors[i], shaded, amount);
-    }
-    mesh.SetColors(std::move(colors));
 }
 
 struct SpeciesLook {
@@ -131,7 +121,6 @@ const SpeciesLook& LookOf(const FishScriptable& s) {
     SpeciesLook look;
     const FishStyle style = StyleOf(s.look);
     look.mesh = FishMesh::Build(style);
-    PaintPattern(*look.mesh, s.look);
     look.mesh->SetName("Fish " + s.name);
     look.material = engine::Material::Create("Lit", "Fish " + s.name);
     look.material->SetColor(Color::white());

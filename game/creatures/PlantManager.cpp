@@ -1,5 +1,6 @@
 #include "game/creatures/PlantManager.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 
@@ -10,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/InspectItem.h"
@@ -78,10 +80,22 @@ void PlantManager::UpdatePlantCost() {
 void PlantManager::GrowPlant() {
     const LevelUpData* row = plantScriptable ? plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level()) : nullptr;
     if (row) {
-        const float s = row->perLevelSize;
+        const float s = std::min(row->perLevelSize, ScaleUnderWater());
         transform()->SetLocalScale(engine::Vector3(s, s, s));
     }
     UpdatePlantCost();
+}
+
+float PlantManager::ScaleUnderWater() const {
+    const SetCameraToPosition* tank = myAquarium.get();
+    const engine::MeshFilter* filter = GetComponent<engine::MeshFilter>();
+    const engine::Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!tank || !mesh) return FLT_MAX;
+    // The model grows about its own origin; its top must stay a leaf's width under the surface.
+    const float top = mesh->bounds().max().y;
+    const float room = tank->GetTopOfWaterYValue() - WaterClearance - transform()->position().y;
+    if (top <= 1e-6f) return FLT_MAX;
+    return std::max(room / top, 0.05f);
 }
 
 void PlantManager::EnablePlantGrow() {
@@ -89,6 +103,9 @@ void PlantManager::EnablePlantGrow() {
     canGrow = true;
     // The tank the plant stands in: placed objects live below their tank's object.
     if (SetCameraToPosition* tank = GetComponentInParent<SetCameraToPosition>(true)) myAquarium = tank;
+    // A plant taller than its tank's water is cut down to fit (a tall species in a low tank).
+    const float fit = ScaleUnderWater();
+    if (transform()->localScale().y > fit) transform()->SetLocalScale(engine::Vector3(fit, fit, fit));
 }
 
 float PlantManager::GetMinTemperature() const {

@@ -92,7 +92,12 @@ public:
     // Immediate death with the reason that holds now.
     void DirectKillPlant();
     void Revive();
+    // Scales the plant to its level's size, never so tall that it breaks its tank's water surface.
     void GrowPlant();
+    // The largest scale at which the plant's top stays WaterClearance under its tank's water surface
+    // where it stands (FLT_MAX outside a tank).
+    float ScaleUnderWater() const;
+    static constexpr float WaterClearance = 0.012f;
     float GetMinTemperature() const;
     float GetMaxTemperature() const;
     void PerformItemInspect();

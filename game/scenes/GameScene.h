@@ -8,8 +8,8 @@ class GameScene {
 public:
     static constexpr const char* Name = "GameScene";
     // Where the orbiting view starts, relative to the bench spot, and what it looks at first.
-    static constexpr float CameraHeightAboveBench = 0.44f;
-    static constexpr float CameraDistance = 1.08f;
+    static constexpr float CameraHeightAboveBench = 0.38f;
+    static constexpr float CameraDistance = 0.9f;
     static constexpr float LookAtHeightAboveBench = 0.20f;
 
     // Registers the scene and the content templates it needs (tanks, item models, fish). Safe to

@@ -1,4 +1,5 @@
-// The fish mesh: well formed, one unit long, rigid in front and bending towards the tail, two-toned.
+// The fish mesh: well formed for every tail and marking, one body length long, rigid in front and
+// bending towards the tail, two-toned, and each species' silhouette and marking where it belongs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +10,38 @@
 
 using namespace game;
 using engine::Color;
+using engine::Color32;
 
 namespace {
 
-TEST(FishMesh, WellFormed) { aqtest::ExpectWellFormedMesh(*FishMesh::Build()); }
+using Tail = FishStyle::Tail;
+using Marking = FishStyle::Marking;
+
+FishStyle Style(Tail tail, Marking marking, float height) {
+    FishStyle st;
+    st.tail = tail;
+    st.marking = marking;
+    st.height = height;
+    st.patternColor = Color32(20, 120, 255);
+    st.accentColor = Color32(220, 30, 40);
+    return st;
+}
+
+TEST(FishMesh, EveryTailAndMarkingIsWellFormed) {
+    for (Tail tail : {Tail::Forked, Tail::Fan, Tail::Double, Tail::Round, Tail::Pointed})
+        for (Marking m : {Marking::None, Marking::Stripe, Marking::Bands, Marking::Neon, Marking::Lambchop})
+            for (float height : {0.28f, 0.87f}) {
+                SCOPED_TRACE(testing::Message() << "tail " << static_cast<int>(tail) << " marking " << static_cast<int>(m)
+                                                << " height " << height);
+                engine::MeshPtr fish = FishMesh::Build(Style(tail, m, height));
+                aqtest::ExpectWellFormedMesh(*fish);
+                ASSERT_EQ(fish->uv2().size(), fish->vertices().size());
+                EXPECT_NEAR(fish->bounds().max().z, 0.5f, 0.03f) << "snout at +z";
+            }
+}
 
 TEST(FishMesh, IsOneUnitLongWithTheBendWeightTowardsTheTail) {
     auto fish = FishMesh::Build();
-    ASSERT_EQ(fish->uv2().size(), fish->vertices().size());
-    EXPECT_NEAR(fish->bounds().max().z, 0.5f, 0.02f) << "snout at +z";
     EXPECT_GT(fish->bounds().size().z, 0.95f);
     EXPECT_LT(fish->bounds().size().z, 1.15f);
     float headMax = 0, tailMin = 10;
@@ -33,11 +57,63 @@ TEST(FishMesh, IsOneUnitLongWithTheBendWeightTowardsTheTail) {
     const auto& col = fish->colors();
     float top = 0, bottom = 0;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (std::fabs(v[i].z) > 0.1f) continue;
-        if (v[i].y > 0.1f) top = std::max(top, Color(col[i]).grayscale());
-        if (v[i].y < -0.1f) bottom = std::max(bottom, Color(col[i]).grayscale());
+        if (std::fabs(v[i].z) > 0.1f || std::fabs(v[i].x) > 0.05f) continue;
+        if (v[i].y > 0.1f && v[i].y < 0.19f) top = std::max(top, Color(col[i]).grayscale());
+        if (v[i].y < -0.1f && v[i].y > -0.17f) bottom = std::max(bottom, Color(col[i]).grayscale());
     }
     EXPECT_LT(top + 0.1f, bottom);
+}
+
+TEST(FishMesh, SilhouettesFollowTheSpecies) {
+    const auto size = [](const FishStyle& st) { return FishMesh::Build(st)->bounds().size(); };
+    // A disc stands much taller than a slim torpedo of the same length.
+    EXPECT_GT(size(Style(Tail::Round, Marking::None, 0.87f)).y, 1.8f * size(Style(Tail::Round, Marking::None, 0.28f)).y);
+    // A guppy's fan reaches further back and spreads taller than a forked tail of the same size.
+    FishStyle fan = Style(Tail::Fan, Marking::None, 0.3f), forked = Style(Tail::Forked, Marking::None, 0.3f);
+    fan.tailSize = forked.tailSize = 0.5f;
+    fan.dorsalSize = forked.dorsalSize = 0.05f;
+    const engine::Bounds fanBounds = FishMesh::Build(fan)->bounds(), forkedBounds = FishMesh::Build(forked)->bounds();
+    EXPECT_LT(fanBounds.min().z, forkedBounds.min().z);
+    // A double tail splays its two lobes sideways, wider than the body; a single tail stays flat.
+    FishStyle twin = Style(Tail::Double, Marking::None, 0.5f);
+    twin.tailSize = 0.5f;
+    float twinWidth = 0, singleWidth = 0;
+    for (const auto& p : FishMesh::Build(twin)->vertices())
+        if (p.z < -0.55f) twinWidth = std::max(twinWidth, std::fabs(p.x));
+    for (const auto& p : FishMesh::Build(fan)->vertices())
+        if (p.z < -0.55f) singleWidth = std::max(singleWidth, std::fabs(p.x));
+    EXPECT_GT(twinWidth, 0.1f);
+    EXPECT_LT(singleWidth, 0.01f);
+}
+
+TEST(FishMesh, MarkingsArePaintedWhereTheSpeciesWearsThem) {
+    struct Case {
+        Marking marking;
+        float tMin, tMax;  // where along the body (0 stalk, 1 snout) the marking's colour must show
+        Color32 colour;
+    };
+    const Case cases[] = {
+        {Marking::Neon, 0.3f, 0.75f, Color32(20, 120, 255)},  // the blue line runs from eye to tail
+        {Marking::Neon, 0.15f, 0.4f, Color32(220, 30, 40)},   // the red lower rear flank
+        {Marking::Lambchop, 0.25f, 0.5f, Color32(20, 120, 255)},
+    };
+    for (const Case& c : cases) {
+        FishStyle st = Style(Tail::Forked, c.marking, 0.3f);
+        st.topColor = st.bellyColor = Color32(200, 200, 200);
+        engine::MeshPtr fish = FishMesh::Build(st);
+        int inside = 0, front = 0;
+        const auto& v = fish->vertices();
+        for (size_t i = 0; i < v.size(); ++i) {
+            const float t = (v[i].z + 0.38f) / 0.88f;
+            const Color32 k = fish->colors()[i];
+            const int near = std::abs(k.r - c.colour.r) + std::abs(k.g - c.colour.g) + std::abs(k.b - c.colour.b);
+            if (near > 120 || std::fabs(v[i].x) < 1e-4f) continue;  // other colours; fins lie in x = 0
+            if (t > c.tMin && t < c.tMax) ++inside;
+            if (t > 0.9f) ++front;
+        }
+        EXPECT_GT(inside, 4) << static_cast<int>(c.marking);
+        EXPECT_EQ(front, 0) << "the head stays unmarked";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/creatures/PlantManager.h"
+#include "game/data/ItemCategory.h"
+#include "game/data/PlantScriptable.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/scenes/DeviceDisplays.h"
 #include "game/scenes/ItemShapes.h"
@@ -99,6 +102,43 @@ TEST(ItemModels, ModelsAreMadeOncePerItemAndShared) {
     auto* a = engine::Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), nullptr);
     auto* b = engine::Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<engine::MeshFilter>()->sharedMesh(), b->GetComponentInChildren<engine::MeshFilter>()->sharedMesh());
+}
+
+// Every plant of the catalogue in every fresh-water tank size, at its full model size and after growing
+// to its largest level: the leaves stay under the water surface (a 35 cm eelgrass in a 34 cm tank
+// used to poke out of the water).
+TEST(ItemModels, PlantsNeverReachAboveTheirTanksWater) {
+    scenetest::RegisterContent();
+    std::vector<game::PlaceableItem*> plants;
+    for (game::PlaceableItem* item : ModelledItems())
+        if (game::ItemCategoryExtensions::IsPlant(item->itemCategory)) plants.push_back(item);
+    ASSERT_GE(plants.size(), 4u);
+    for (const game::AquariumSO* size : game::GameData::Shared().AquariumSizes()) {
+        SCOPED_TRACE(size->name);
+        game::SetCameraToPosition* tank = scenetest::MakeTank(size->aquariumId, engine::Vector3(3.0f * size->aquariumId, 0, 0));
+        ASSERT_NE(tank, nullptr);
+        scenetest::RunFor(0.2f);
+        const float water = tank->GetTopOfWaterYValue();
+        std::vector<game::PlantManager*> placed;
+        for (size_t i = 0; i < plants.size(); ++i) {
+            const float x = (static_cast<float>(i) / static_cast<float>(plants.size()) - 0.4f) * size->innerWidth;
+            game::GrabItem* grab = scenetest::PlaceItem(tank, plants[i]->id, engine::Vector3(x, size->innerHeight * 0.3f, 0.0f));
+            auto* plant = grab->GetComponent<game::PlantManager>();
+            ASSERT_NE(plant, nullptr) << plants[i]->id;
+            plant->EnablePlantGrow();
+            placed.push_back(plant);
+        }
+        scenetest::RunFor(3.0f);  // sunk onto the soil
+        for (game::PlantManager* plant : placed) {
+            SCOPED_TRACE(plant->gameObject()->name());
+            const float top = plant->GetComponent<engine::MeshRenderer>()->bounds().max().y;
+            EXPECT_LT(top, water) << "placed";
+            // No level grows a plant past its model's full size, the size it is placed at.
+            for (const game::LevelUpData& row : plant->plantScriptable->levelUpData) EXPECT_LE(row.perLevelSize, 1.0f);
+            plant->GrowPlant();
+            EXPECT_LT(plant->GetComponent<engine::MeshRenderer>()->bounds().max().y, water) << "grown";
+        }
+    }
 }
 
 }  // namespace
