@@ -46,6 +46,17 @@ ShaderProperties WaterDefaults() {
     return p;
 }
 
+ShaderProperties WaterSurfaceDefaults() {
+    ShaderProperties p;
+    p.Set("_Color", Color(0.55f, 0.85f, 0.88f, 1));        // the water's tint seen through the surface
+    p.Set("_EdgeColor", Color(0.92f, 1.0f, 1.0f, 0.8f));   // the bright line where it meets the glass
+    p.Set("_EdgeWidth", 0.012f);                          // of the plane's uv
+    p.Set("_RippleScale", 40.0f);                         // waves per world unit
+    p.Set("_RippleStrength", 0.3f);
+    p.Set("_Transparency", 1.0f);
+    return p;
+}
+
 ShaderProperties UnlitDefaults() {
     ShaderProperties p;
     p.Set("_Color", Color::white());
@@ -81,6 +92,8 @@ struct Library {
             GlassDefaults());
         add("Water", ShaderProgram::Water, RenderQueue::Transparent - 10, BlendMode::AlphaBlend, CullMode::Front,
             false, WaterDefaults());
+        add("Water/Surface", ShaderProgram::WaterSurface, RenderQueue::Transparent - 5, BlendMode::AlphaBlend,
+            CullMode::Off, false, WaterSurfaceDefaults());
         add("Unlit", ShaderProgram::Unlit, RenderQueue::Geometry, BlendMode::Opaque, CullMode::Back, true,
             UnlitDefaults());
         add("Unlit/Transparent", ShaderProgram::Unlit, RenderQueue::Transparent, BlendMode::AlphaBlend, CullMode::Off,

@@ -11,6 +11,10 @@
 //                       fades where the view goes straight through.
 //   "Water"             a water volume (draw it with a box): blue-green, deepening with depth and with
 //                       the distance the view travels through it.
+//   "Water/Surface"     the water's surface (draw it with a plane, seen from both sides): gentle moving
+//                       ripples; from above a fresnel reflection of the room over the water's tint,
+//                       from below a bright rippled sheet; a bright "_EdgeColor" rim where it meets
+//                       the glass ("_EdgeWidth" of the plane's uv).
 //   "Unlit", "Unlit/Transparent"   texture * colour, no lighting (pictures, dirt layers, icons).
 //   "Particles", "Particles/Additive"   camera-facing soft billboards (used by ParticleSystem).
 //
@@ -25,7 +29,7 @@
 
 namespace engine {
 
-enum class ShaderProgram { Lit, Glass, Water, Unlit, Particles };
+enum class ShaderProgram { Lit, Glass, Water, WaterSurface, Unlit, Particles };
 enum class BlendMode { Opaque, AlphaBlend, Additive };
 enum class CullMode { Back, Front, Off };
 

@@ -296,7 +296,7 @@ GameObject* GameSceneRoom::Build() {
     GameObject* room = GameObject::Create("Room");
     engine::Transform* t = room->transform();
 
-    auto floorWood = Lit("FloorWood", {1, 1, 1, 1}, WoodTexture({0.66f, 0.47f, 0.32f, 1}, 4, 3), {3.5f, 2.0f});
+    auto floorWood = Lit("FloorWood", {1, 1, 1, 1}, WoodTexture({0.66f, 0.47f, 0.32f, 1}, 4, 3), {9.0f, 4.0f});
     auto benchWood = Lit("BenchWood", {1, 1, 1, 1}, WoodTexture({0.55f, 0.36f, 0.22f, 1}, 0, 8, true), {1.0f, 1.0f});
     auto wall = Lit("Wall", {1, 1, 1, 1}, PlasterTexture({0.86f, 0.75f, 0.64f, 1}, 4), {3.0f, 1.5f});
     auto skirting = Lit("Skirting", {0.93f, 0.90f, 0.84f, 1});

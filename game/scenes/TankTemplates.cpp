@@ -52,7 +52,7 @@ constexpr float SurfaceTriggerThickness = 0.02f;
 constexpr float ColliderThickness = 0.05f;
 
 struct Looks {
-    engine::MaterialPtr glass, water, rim;
+    engine::MaterialPtr glass, water, surface, rim;
 };
 
 const Looks& SharedLooks() {
@@ -67,6 +67,7 @@ const Looks& SharedLooks() {
         l.water->SetColor("_DeepColor", engine::Color(0.04f, 0.30f, 0.40f, 1));
         l.water->SetFloat("_Density", 2.6f);
         l.water->SetFloat("_DepthScale", 0.3f);
+        l.surface = engine::Material::Create("Water/Surface", "TankWaterSurface");
         l.rim = engine::Material::Create("Lit", "TankRim");
         l.rim->SetColor(engine::Color(0.13f, 0.11f, 0.10f, 1));
         l.rim->SetFloat("_Glossiness", 0.6f);
@@ -298,6 +299,8 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     Visual("WaterVolume", surface, Vector3(0, -s.waterHeight * 0.5f, 0), engine::MeshGen::Box(Vector3(w - 0.0015f, s.waterHeight, d - 0.0015f)),
            SharedLooks().water);
     Trigger("SurfaceTrigger", "FeedFish", surface, Vector3(0, 0, 0), Vector3(w, SurfaceTriggerThickness, d));
+    // The surface itself, seen from above and from below, with a bright line along the glass.
+    Visual("Surface", surface, Vector3(0, 0, 0), engine::MeshGen::Plane(w - 0.0015f, d - 0.0015f), SharedLooks().surface);
     auto* full = Node("FullWaterLevel", root, Vector3(0, waterTop, 0));
     Trigger("InsideAquarium", "InsideAquarium", root, Vector3(0, t + s.waterHeight * 0.5f, 0), Vector3(w, s.waterHeight, d));
     controller->topOfWater = surface->transform();

@@ -160,7 +160,7 @@ struct GlMesh : GpuResource {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-    gl::Program lit, glass, water, unlit, particles, outline, shadow, ui;
+    gl::Program lit, glass, water, waterSurface, unlit, particles, outline, shadow, ui;
     GLuint white = 0;
     gl::Target screen;
     MeshPtr shadowQuad;
@@ -176,6 +176,7 @@ struct GlRenderer::Impl {
             case ShaderProgram::Lit: return lit;
             case ShaderProgram::Glass: return glass;
             case ShaderProgram::Water: return water;
+            case ShaderProgram::WaterSurface: return waterSurface;
             case ShaderProgram::Unlit: return unlit;
             case ShaderProgram::Particles: return particles;
         }
@@ -526,6 +527,7 @@ struct GlRenderer::Impl {
 GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>()), window_(window) {
     Impl& m = *impl_;
     ok_ = m.lit.Build(gl::LitSource()) && m.glass.Build(gl::GlassSource()) && m.water.Build(gl::WaterSource()) &&
+          m.waterSurface.Build(gl::WaterSurfaceSource()) &&
           m.unlit.Build(gl::UnlitSource()) && m.particles.Build(gl::ParticleSource()) &&
           m.outline.Build(gl::OutlineSource()) && m.shadow.Build(gl::ShadowSource()) && m.ui.Build(gl::UiSource());
     glGenTextures(1, &m.white);

@@ -287,6 +287,66 @@ void main() {
 }
 )";
 
+const char* kWaterSurfaceFragment = "#version 330 core\n" AQ_LIGHTING R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform float uTime;
+uniform vec4 _Color;
+uniform vec4 _EdgeColor;
+uniform float _EdgeWidth;
+uniform float _RippleScale;
+uniform float _RippleStrength;
+uniform float _Transparency;
+
+// Height slope of a few gentle travelling waves (different directions, lengths and speeds).
+vec2 Slope(vec2 p, float t) {
+    vec2 s = vec2(0.0);
+    const vec3 waves[4] = vec3[4](vec3(1.0, 0.3, 1.0), vec3(-0.4, 1.0, 1.37), vec3(0.7, -0.8, 0.73), vec3(-0.9, -0.2, 1.9));
+    for (int i = 0; i < 4; ++i) {
+        vec2 d = normalize(waves[i].xy);
+        float k = _RippleScale * waves[i].z;
+        float phase = dot(d, p) * k + t * (1.1 + 0.4 * float(i));
+        s += d * cos(phase) / waves[i].z;
+    }
+    return s * _RippleStrength * 0.25;
+}
+
+void main() {
+    vec2 slope = Slope(vWorldPos.xz, uTime);
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    bool above = uCameraPos.y > vWorldPos.y;
+    vec2 e = min(vUv, 1.0 - vUv);
+    float edge = 1.0 - smoothstep(0.0, max(_EdgeWidth, 1e-4), min(e.x, e.y));
+    vec3 color;
+    float alpha;
+    if (above) {
+        float ndv = clamp(dot(n, v), 0.0, 1.0);
+        float fresnel = 0.02 + 0.98 * pow(1.0 - ndv, 5.0);
+        vec3 r = reflect(-v, n);
+        vec3 room = mix(uAmbientGround, uAmbientSky, clamp(r.y * 0.5 + 0.5, 0.0, 1.0)) * 1.2;
+        vec3 h = normalize(uLightDir + v);
+        float spec = pow(max(dot(n, h), 0.0), 220.0) * 3.0;
+        vec3 tint = _Color.rgb * (Ambient(vec3(0.0, 1.0, 0.0)) * 0.6 + uLightColor * 0.35);
+        color = mix(tint, room, clamp(fresnel * 1.4, 0.0, 1.0)) + uLightColor * spec;
+        alpha = 0.16 + 0.7 * fresnel + spec * 0.5;
+    } else {
+        // From under the water the surface is a bright silvery sheet, brightest where the waves face
+        // the viewer.
+        float sheen = pow(clamp(dot(-n, v) * 0.5 + 0.5, 0.0, 1.0), 6.0);
+        float band = 0.5 + 0.5 * sin(dot(slope, vec2(40.0, 31.0)) * 6.0);
+        color = mix(_Color.rgb * 0.9, vec3(0.95, 1.0, 1.0), 0.35 + 0.45 * sheen + 0.15 * band) *
+                (Ambient(vec3(0.0, 1.0, 0.0)) + uLightColor * 0.5);
+        alpha = 0.45 + 0.3 * sheen;
+    }
+    color = mix(color, _EdgeColor.rgb * (Ambient(vec3(0.0, 1.0, 0.0)) + uLightColor), edge * _EdgeColor.a);
+    alpha = max(alpha, edge * _EdgeColor.a);
+    fragColor = vec4(ToneMap(Fog(color, vWorldPos)), clamp(alpha, 0.0, 1.0) * _Transparency);
+}
+)";
+
 const char* kUnlitVertex = AQ_VERTEX_INPUTS R"(
 uniform vec4 _BaseColorMap_ST;
 out vec2 vUv;
@@ -442,6 +502,10 @@ const ShaderSource& GlassSource() {
 }
 const ShaderSource& WaterSource() {
     static const ShaderSource s{"Water", kWaterVertex, kWaterFragment};
+    return s;
+}
+const ShaderSource& WaterSurfaceSource() {
+    static const ShaderSource s{"WaterSurface", kGlassVertex, kWaterSurfaceFragment};
     return s;
 }
 const ShaderSource& UnlitSource() {

@@ -12,6 +12,7 @@ struct ShaderSource {
 const ShaderSource& LitSource();
 const ShaderSource& GlassSource();
 const ShaderSource& WaterSource();
+const ShaderSource& WaterSurfaceSource();
 const ShaderSource& UnlitSource();
 const ShaderSource& ParticleSource();
 const ShaderSource& OutlineSource();
