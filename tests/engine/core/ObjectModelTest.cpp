@@ -191,7 +191,7 @@ TEST(Core, LayersAndRandomRanges) {
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), Layer::IgnoreRaycast);
     EXPECT_EQ(LayerMask::GetMask({"Default", "Water"}), (1u << 0) | (1u << 4));
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
-    EXPECT_EQ(LayerMask::LayerToName(20), "");  // numbered, unnamed until a game names it
+    EXPECT_EQ(LayerMask::LayerToName(3), "");  // numbered, unnamed until a game names it
     Random::SetSource([] { return 1.0f; });
     EXPECT_EQ(Random::Range(2.f, 5.f), 5.f);   // float range includes its upper end
     EXPECT_EQ(Random::Range(0, 3), 2);         // int range never reaches its upper end
