@@ -43,7 +43,7 @@ bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::Gam
     }
     game::GrabItem* grab = MakeModel(id, mount->transform(), error);
     if (!grab) return false;
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
     engine::GameObject* model = grab->GetGrabItemHolder() ? grab->GetGrabItemHolder() : grab->gameObject();
     model->transform()->SetParent(tank->transform(), true);
     if (auto* heater = grab->GetComponent<game::HeaterManager>()) {
@@ -63,7 +63,7 @@ bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine:
     holder->transform()->SetLocalPosition(at);
     holder->transform()->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
     grab->SetIsPlaced();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
     if (auto* plant = grab->GetComponent<game::PlantManager>()) plant->EnablePlantGrow();
     return true;
 }

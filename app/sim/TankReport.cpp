@@ -118,7 +118,7 @@ std::vector<TankReport> CollectTanks() {
         TankReport t;
         t.index = index++;
         if (const game::AquariumSO* size = tank->AquariumSO()) t.type = size->aquariumId;
-        if (tank->aquariumPlaceableItem) t.name = Localized(tank->aquariumPlaceableItem->Name());
+        if (tank->GetAquariumPlaceableItem()) t.name = Localized(tank->GetAquariumPlaceableItem()->Name());
         t.waterType = tank->GetAquariumWaterType();
         t.temperature = static_cast<int>(tank->GetCurrentAquariumTemperature());
         t.value = static_cast<int>(std::nearbyint(tank->GetAquariumValue()));

@@ -30,7 +30,7 @@ void BM_FurnishedTankFrame(benchmark::State& state) {
         holder->transform()->SetLocalPosition(engine::Vector3(-0.6f + col * 0.11f, 0.12f + 0.08f * layer, -0.24f + row * 0.11f));
         auto* grab = holder->GetComponentInChildren<game::GrabItem>();
         grab->SetIsPlaced();
-        tank->isAquariumEmpty->AddItemInAquarium(grab);
+        tank->IsAquariumEmpty()->AddItemInAquarium(grab);
     }
     for (int i = 0; i < 600; ++i) engine::Runtime::Get().Tick(1.0f / 60.0f);  // everything comes to rest
     for (auto _ : state) engine::Runtime::Get().Tick(1.0f / 60.0f);

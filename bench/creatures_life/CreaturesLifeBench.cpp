@@ -32,7 +32,7 @@ void Place(game::SetCameraToPosition* tank, const char* itemId, const Vector3& a
     holder->transform()->SetLocalPosition(at);
     auto* grab = holder->GetComponentInChildren<game::GrabItem>();
     grab->SetIsPlaced();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
 }
 
 // The big tank with rocks, a root, a filter and a heater, stocked with `fishCount` fish of three
@@ -48,7 +48,7 @@ game::SetCameraToPosition* StockedTank(int fishCount) {
     engine::GameObject* go = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*size), Vector3(),
                                                                 engine::Quaternion::identity());
     auto* tank = go->GetComponent<game::SetCameraToPosition>();
-    tank->_currentTemperature = 23.0f;
+    tank->SetCurrentTemperature(23.0f);
     const float w = size->innerWidth, d = size->innerDepth;
     Place(tank, "stone_big_red", Vector3(-0.25f * w, 0.05f, 0.14f * d));
     Place(tank, "wood_tree_root", Vector3(0.22f * w, 0.05f, 0.06f * d));
@@ -56,9 +56,9 @@ game::SetCameraToPosition* StockedTank(int fishCount) {
     Place(tank, "filter_sponge", tank->transform()->Find("FilterHolder")->localPosition());
     Place(tank, "heater", tank->transform()->Find("HeaterHolder")->localPosition());
     game::SchoolController* school = tank->GetSchoolController();
-    if (!tank->topOfWater->Find("FishCeiling")) {
+    if (!tank->GetTopOfWater()->Find("FishCeiling")) {
         game::FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        game::FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
+        game::FishSwimSettings::AddSurfaceCeiling(tank->GetTopOfWater(), w, d);
     }
     engine::Runtime::Get().Tick(Frame);
     const int species[3] = {0, 1, 2};  // goldfish, guppy, neon tetra

@@ -26,12 +26,6 @@
 
 namespace game {
 
-SetCameraToPosition::Action SetCameraToPosition::currentAction = SetCameraToPosition::Action::Empty;
-
-namespace {
-engine::StaticReset g_reset([] { SetCameraToPosition::currentAction = SetCameraToPosition::Action::Empty; });
-}
-
 // Registered at construction so delayed calls and tap messages find them from the first frame.
 SetCameraToPosition::SetCameraToPosition() {
     RegisterMessage("PerformWaterAndSoilHack", [this] { PerformWaterAndSoilHack(); });
@@ -39,32 +33,32 @@ SetCameraToPosition::SetCameraToPosition() {
 }
 
 void SetCameraToPosition::Start() {
-    aquariumCollider = GetComponent<engine::BoxCollider>();
-    waterManager = GetComponent<WaterManager>();
-    audioSource = GetComponent<engine::AudioSource>();
+    _aquariumCollider = GetComponent<engine::BoxCollider>();
+    _waterManager = GetComponent<WaterManager>();
+    _audioSource = GetComponent<engine::AudioSource>();
 
-    fishInAquariumList.assign(static_cast<size_t>(schoolController ? schoolController->SpeciesTemplateCount() : 0), 0);
+    ResetFishTally(_parts.schoolController ? _parts.schoolController->SpeciesTemplateCount() : 0);
 
-    afterPutSoilEvent = std::make_unique<engine::Action<>>();
-    afterPutSoilEvent->Add([this] { PutSaltEndAnimationEvent(); });
+    _afterPutSoilEvent = std::make_unique<engine::Action<>>();
+    _afterPutSoilEvent->Add([this] { PutSaltEndAnimationEvent(); });
 
     StartAmbientSound();
 }
 
 // Each tank starts its ambient loop at a random point, so that tanks do not sound in step.
 void SetCameraToPosition::StartAmbientSound() {
-    if (!audioSource || !audioSource->clip()) return;
-    audioSource->SetTime(engine::Random::value() * audioSource->clip()->length());
-    audioSource->Play();
+    if (!_audioSource || !_audioSource->clip()) return;
+    _audioSource->SetTime(engine::Random::value() * _audioSource->clip()->length());
+    _audioSource->Play();
 }
 
 void SetCameraToPosition::PlayTankSound(const char* name) {
-    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySoundOneShot(name, audioSource.get());
+    if (AudioManager* manager = AudioManager::audioManagerInstance.get()) manager->PlaySoundOneShot(name, _audioSource.get());
 }
 
 void SetCameraToPosition::OnEnable() {
-    if (!virtualCameraLookAtOverride) return;
-    if (auto* cameras = CameraLookAt::Current()) cameras->SetLookAtOverride(virtualCameraLookAtOverride.get());
+    if (!_parts.virtualCameraLookAtOverride) return;
+    if (auto* cameras = CameraLookAt::Current()) cameras->SetLookAtOverride(_parts.virtualCameraLookAtOverride.get());
 }
 
 void SetCameraToPosition::OnDisable() {
@@ -77,10 +71,10 @@ void SetCameraToPosition::Update() {
 }
 
 float SetCameraToPosition::GetAquariumValue() const {
-    float value = aquariumPlaceableItem ? aquariumPlaceableItem->itemCost : 0.0f;
-    if (schoolController) value += schoolController->FishValue();
-    if (isAquariumEmpty) {
-        for (const auto& placed : isAquariumEmpty->decorationsList) {
+    float value = _parts.aquariumPlaceableItem ? _parts.aquariumPlaceableItem->itemCost : 0.0f;
+    if (_parts.schoolController) value += _parts.schoolController->FishValue();
+    if (_parts.isAquariumEmpty) {
+        for (const auto& placed : _parts.isAquariumEmpty->decorationsList) {
             if (!placed) continue;
             if (auto* grab = placed->GetComponent<GrabItem>()) value += grab->GetItemCost();
         }
@@ -88,34 +82,48 @@ float SetCameraToPosition::GetAquariumValue() const {
     return value;
 }
 
+void SetCameraToPosition::AddDeadFish(engine::GameObject* fish) {
+    if (!fish || std::any_of(_deadFishList.begin(), _deadFishList.end(), [fish](const auto& r) { return r.get() == fish; }))
+        return;
+    _deadFishList.emplace_back(fish);
+}
+
+void SetCameraToPosition::RemoveDeadFish(const engine::GameObject* fish) {
+    std::erase_if(_deadFishList, [fish](const engine::Ref<engine::GameObject>& r) { return r.get() == fish; });
+}
+
+void SetCameraToPosition::ResetFishTally(int speciesCount) {
+    _fishInAquariumList.assign(static_cast<size_t>(std::max(speciesCount, 0)), 0);
+}
+
 bool SetCameraToPosition::ValidFishId(int fishID) const {
-    if (fishID >= 0 && fishID < static_cast<int>(fishInAquariumList.size())) return true;
+    if (fishID >= 0 && fishID < static_cast<int>(_fishInAquariumList.size())) return true;
     engine::Log::Error(engine::Str("Invalid fish species index: ", fishID));
     return false;
 }
 
 void SetCameraToPosition::SetNewFish(int fishID) {
     if (!ValidFishId(fishID)) return;
-    fishInAquariumList[static_cast<size_t>(fishID)] += 1;
+    _fishInAquariumList[static_cast<size_t>(fishID)] += 1;
 }
 
 void SetCameraToPosition::RemoveFish(int fishID) {
     if (!ValidFishId(fishID)) return;
-    int32_t& tally = fishInAquariumList[static_cast<size_t>(fishID)];
+    int32_t& tally = _fishInAquariumList[static_cast<size_t>(fishID)];
     tally -= 1;
     if (tally < 0) tally = 0;
 }
 
 int SetCameraToPosition::GetNumberOfFishInAquarium(int fishID) const {
-    if (fishID < 0 || fishID >= static_cast<int>(fishInAquariumList.size())) {
+    if (fishID < 0 || fishID >= static_cast<int>(_fishInAquariumList.size())) {
         engine::Log::Error(engine::Str("Invalid fish species index: ", fishID));
         return 0;
     }
-    return fishInAquariumList[static_cast<size_t>(fishID)];
+    return _fishInAquariumList[static_cast<size_t>(fishID)];
 }
 
 void SetCameraToPosition::PutSaltToAquarium() {
-    aquariumWaterType = "S";
+    _aquariumWaterType = "S";
     ChangeWaterTypeCheckFish();
     TapActions::canMakeOhterActions = false;
 }
@@ -123,13 +131,13 @@ void SetCameraToPosition::PutSaltToAquarium() {
 void SetCameraToPosition::PutSaltEndAnimationEvent() { TapActions::canMakeOhterActions = true; }
 
 void SetCameraToPosition::ChangeWaterTypeCheckFish() {
-    if (schoolController) schoolController->CheckFishWaterType(aquariumWaterType);
+    if (_parts.schoolController) _parts.schoolController->CheckFishWaterType(_aquariumWaterType);
 }
 
 void SetCameraToPosition::MakeAquariumBlackwater() {
     PlayTankSound("PickOff");
     PlayTankSound("WaterSplash");
-    isAquariumBlackwater = true;
+    _isAquariumBlackwater = true;
 }
 
 void SetCameraToPosition::UpdateWaterTemperature(float time, float targetTemperature) {
@@ -144,41 +152,41 @@ void SetCameraToPosition::UpdateWaterTemperature(float time, float targetTempera
 float SetCameraToPosition::GetCurrentAquariumTemperature() const { return std::trunc(_currentTemperature); }
 
 void SetCameraToPosition::UpdateThermometerValues() {
-    if (!isAquariumEmpty) return;
+    if (!_parts.isAquariumEmpty) return;
     const int reading = static_cast<int>(GetCurrentAquariumTemperature());
-    for (const auto& thermometer : isAquariumEmpty->thermometerManagerList) {
+    for (const auto& thermometer : _parts.isAquariumEmpty->thermometerManagerList) {
         if (thermometer) thermometer->currentTemperature = reading;
     }
 }
 
 void SetCameraToPosition::CheckIsHeaterInAquarium() {
-    const bool hasHeater = isAquariumEmpty && isAquariumEmpty->CheckAnyHeaterWorkInAquarium();
+    const bool hasHeater = _parts.isAquariumEmpty && _parts.isAquariumEmpty->CheckAnyHeaterWorkInAquarium();
     if (!hasHeater) UpdateWaterTemperature(engine::Time::deltaTime(), MinWaterTemperature);
 }
 
 int SetCameraToPosition::GetAquariumCapacity() const {
-    return aquariumDefinitionScriptableObj ? aquariumDefinitionScriptableObj->waterCapacity : 0;
+    return _parts.aquariumDefinitionScriptableObj ? _parts.aquariumDefinitionScriptableObj->waterCapacity : 0;
 }
 
-float SetCameraToPosition::GetTopOfWaterYValue() const { return topOfWater ? topOfWater->position().y : 0.0f; }
+float SetCameraToPosition::GetTopOfWaterYValue() const { return _parts.topOfWater ? _parts.topOfWater->position().y : 0.0f; }
 
 void SetCameraToPosition::InvokeDelayedWaterAndSoilHack() { Invoke("PerformWaterAndSoilHack", 0.01f); }
 
 void SetCameraToPosition::PerformWaterAndSoilHack() {
-    if (!waterManager) return;
-    waterManager->SetValuesWaterFull();
+    if (!_waterManager) return;
+    _waterManager->SetValuesWaterFull();
     SetAquariumFull();
 }
 
 void SetCameraToPosition::SetAquariumFull() {
-    for (const auto& particles : inAquariumParticles) {
+    for (const auto& particles : _parts.inAquariumParticles) {
         if (particles) particles->Play();
     }
 }
 
 std::shared_ptr<engine::Texture> SetCameraToPosition::GetNewGroundMaterial() const {
-    if (!newGround) return nullptr;
-    auto* soilRenderer = newGround->GetComponent<engine::MeshRenderer>();
+    if (!_parts.newGround) return nullptr;
+    auto* soilRenderer = _parts.newGround->GetComponent<engine::MeshRenderer>();
     if (!soilRenderer || !soilRenderer->sharedMaterial()) return nullptr;
     return soilRenderer->sharedMaterial()->mainTexture();
 }

@@ -2,7 +2,8 @@
 // The tank controller: one per tank object, the hub through which everything else reaches a tank.
 // It holds the water type ("F"/"S"), the blackwater flag and the water temperature, keeps a
 // per-species tally of the tank's fish, computes the tank's value and holds the tank's
-// sub-components. It also owns the process-wide current tool action.
+// sub-components. The tank template wires its parts in once (Wire); saving and loading a tank live in
+// persistence (TankSaver).
 //
 // Temperature: every frame the thermometers get the truncated temperature, and a tank with no heater
 // drifts toward MinWaterTemperature (14) at 1 degree per game second; a switched-on heater drives it
@@ -14,9 +15,9 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/session/ToolAction.h"
 
 namespace engine {
 class AudioSource;
@@ -29,7 +30,6 @@ namespace game {
 
 class AquariumPlaceableItem;
 class AquariumSO;
-class AquariumData;
 class BornFishInAquariumManager;
 class Glass;
 class IsAquariumEmpty;
@@ -43,56 +43,32 @@ class WaterManager;
 
 class SetCameraToPosition : public engine::Component {
 public:
-    // The player's tool actions. Only CleanGlass (glass cleaning) and TakeOffBackground (background
-    // peeling) are consulted; the start sequence sets Empty.
-    enum class Action : int32_t {
-        Empty, CleanGlass, UseShovel, PutSoil, CatchFish, FeedFish, ScrewRepair, PutFish, Paint,
-        PutBackground, TakeOffBackground, CleanDirtiness, BucketAction, HoseAction, soilAction,
-        flashLightAction, SetNewFloor, SetNewWall, PaintBucket, PutMoss, UseHammer, PutPhUp, PutPhDown,
-        SwimFins, MakePhoto, UseCrowbar, HoldPearl, HoldBigPearl, UseUpgradeCrowbar, HoldDinosaurPart,
-        HoldDetector, HoldRadar, HoldRollMap, HoldAxe, HoldBlackwater, HoldTorch,
-    };
+    using Action = ToolAction;
+    // The process-wide current tool action.
+    static inline Action& currentAction = CurrentToolAction::current;
 
     static constexpr float MinWaterTemperature = 14.0f;
     static constexpr float TemperatureChangePerSecond = 1.0f;
 
-    // Fields in declaration order (set by the tank template unless a step sets them).
-    game::AquariumPlaceableItem* aquariumPlaceableItem = nullptr;  // shared data
-    game::AquariumSO* aquariumDefinitionScriptableObj = nullptr;    // shared data
-    engine::Ref<engine::Transform> virtualCameraLookAtOverride;
-    engine::Ref<game::IsAquariumEmpty> isAquariumEmpty;
-    std::vector<engine::Ref<game::Glass>> glassList;
-    engine::Ref<game::UseFishFood> useFishFood;
-    engine::Ref<game::PutSoil> putSoil;
-    engine::Ref<game::PutFishToAquarium> putFishToAquarium;
-    engine::Ref<game::TankFish> schoolController;  // the spawner (SchoolController)
-    std::string aquariumWaterType = "F";
-    engine::Ref<engine::Transform> topOfWater;
-    engine::Ref<engine::GameObject> newGround;
-    std::vector<engine::Ref<engine::ParticleSystem>> inAquariumParticles;
-    engine::Ref<engine::Transform> putSaltTransform;
-    engine::Ref<game::BornFishInAquariumManager> bornFishInAquariumManager;
-    std::vector<engine::Ref<engine::GameObject>> deadFishListForLoad;
-    float surfaceItemValueChange = 0.0f;
-    engine::Ref<engine::BoxCollider> aquariumCollider;
-    bool isAquariumBlackwater = false;
-    std::vector<engine::Ref<engine::GameObject>> deadFishList;
-    // Fish per species index (the index of the species template in the spawner), never negative.
-    std::vector<int32_t> fishInAquariumList;
-    // Created at start with PutSaltEndAnimationEvent as its listener; the end of the salting
-    // animation raises it.
-    std::unique_ptr<engine::Action<>> afterPutSoilEvent;
-    static Action currentAction;
-    float _currentTemperature = 18.0f;
-    engine::Ref<game::WaterManager> waterManager;
-    engine::Ref<engine::AudioSource> audioSource;
-
-    // Properties.
-    game::AquariumSO* AquariumSO() const { return aquariumDefinitionScriptableObj; }
-    game::IsAquariumEmpty* IsAquariumEmpty() const { return isAquariumEmpty.get(); }
-    game::UseFishFood* UseFishFood() const { return useFishFood.get(); }
-    game::PutFishToAquarium* PutFishToAquarium() const { return putFishToAquarium.get(); }
-    engine::BoxCollider* AquariumCollider() const { return aquariumCollider.get(); }
+    // What the tank template wires in once: the tank's catalogue data, its sub-components and the
+    // marks of the tank object.
+    struct Parts {
+        game::AquariumPlaceableItem* aquariumPlaceableItem = nullptr;  // shared data
+        game::AquariumSO* aquariumDefinitionScriptableObj = nullptr;    // shared data
+        engine::Ref<engine::Transform> virtualCameraLookAtOverride;
+        engine::Ref<game::IsAquariumEmpty> isAquariumEmpty;
+        std::vector<engine::Ref<game::Glass>> glassList;
+        engine::Ref<game::UseFishFood> useFishFood;
+        engine::Ref<game::PutSoil> putSoil;
+        engine::Ref<game::PutFishToAquarium> putFishToAquarium;
+        engine::Ref<game::TankFish> schoolController;  // the spawner (SchoolController)
+        engine::Ref<engine::Transform> topOfWater;
+        engine::Ref<engine::GameObject> newGround;
+        std::vector<engine::Ref<engine::ParticleSystem>> inAquariumParticles;
+        engine::Ref<engine::Transform> putSaltTransform;
+        engine::Ref<game::BornFishInAquariumManager> bornFishInAquariumManager;
+        float surfaceItemValueChange = 0.0f;
+    };
 
     SetCameraToPosition();
     void Start() override;
@@ -100,27 +76,78 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    // ---- wiring ----
+    void Wire(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
+    game::AquariumPlaceableItem* GetAquariumPlaceableItem() const { return _parts.aquariumPlaceableItem; }
+    game::AquariumSO* AquariumSO() const { return _parts.aquariumDefinitionScriptableObj; }
+    game::IsAquariumEmpty* IsAquariumEmpty() const { return _parts.isAquariumEmpty.get(); }
+    game::UseFishFood* UseFishFood() const { return _parts.useFishFood.get(); }
+    game::PutFishToAquarium* PutFishToAquarium() const { return _parts.putFishToAquarium.get(); }
+    game::PutSoil* GetPutSoil() const { return _parts.putSoil.get(); }
+    engine::GameObject* GetNewGround() const { return _parts.newGround.get(); }
+    engine::Transform* GetTopOfWater() const { return _parts.topOfWater.get(); }
+    // Taken from the tank object when the tank starts.
+    engine::BoxCollider* AquariumCollider() const { return _aquariumCollider.get(); }
+    engine::AudioSource* GetAudioSource() const { return _audioSource.get(); }
+    // The spawner and the feeding mover are creatures-area types, typed where those types are known.
+    template <typename S = SchoolController>
+    S* GetSchoolController() const {
+        return static_cast<S*>(_parts.schoolController.get());
+    }
+    game::BornFishInAquariumManager* GetBornFishInAquariumScript() const { return _parts.bornFishInAquariumManager.get(); }
+    game::WaterManager* GetWaterManagerScript() const { return _waterManager.get(); }
+    template <typename M = MoveFish>
+    M* GetMoveFish() const {
+        return GetComponent<M>();
+    }
+    // Main texture of the soil body's material (the soil material number is looked up from it).
+    std::shared_ptr<engine::Texture> GetNewGroundMaterial() const;
+
+    // ---- fish ----
     // Tank value: the tank's own cost + every fish's cost + every placed object's cost. Not cached.
     float GetAquariumValue() const;
     void SetNewFish(int fishID);
     // Never leaves a negative tally.
     void RemoveFish(int fishID);
     int GetNumberOfFishInAquarium(int fishID) const;
-    const std::string& GetAquariumWaterType() const { return aquariumWaterType; }
+    // Fish per species index (the index of the species template in the spawner), never negative.
+    const std::vector<int32_t>& FishInAquariumList() const { return _fishInAquariumList; }
+    // One zero per species.
+    void ResetFishTally(int speciesCount);
+    // Dead fish bodies left in the tank, and the fish a load placed, in load order (the save keeps
+    // whether each of those is still in the tank).
+    const std::vector<engine::Ref<engine::GameObject>>& DeadFishList() const { return _deadFishList; }
+    // A body is listed once.
+    void AddDeadFish(engine::GameObject* fish);
+    void RemoveDeadFish(const engine::GameObject* fish);
+    const std::vector<engine::Ref<engine::GameObject>>& DeadFishListForLoad() const { return _deadFishListForLoad; }
+    void AddFishForLoad(engine::GameObject* fish) { _deadFishListForLoad.emplace_back(fish); }
+    void ClearFishForLoad() { _deadFishListForLoad.clear(); }
 
+    // ---- water ----
+    const std::string& GetAquariumWaterType() const { return _aquariumWaterType; }
+    // A loaded tank takes the saved water type as it is.
+    void RestoreWaterType(std::string waterType) { _aquariumWaterType = std::move(waterType); }
     // One-way: the tank becomes salt water, every fish's water type is checked and tap actions stay
-    // blocked until the end of the salting animation raises afterPutSoilEvent.
+    // blocked until the end of the salting animation raises AfterPutSoilEvent().
     void PutSaltToAquarium();
     void PutSaltEndAnimationEvent();
+    // Created at start with PutSaltEndAnimationEvent as its listener; nullptr before the tank starts.
+    engine::Action<>* AfterPutSoilEvent() const { return _afterPutSoilEvent.get(); }
     void ChangeWaterTypeCheckFish();
+    bool IsAquariumBlackwater() const { return _isAquariumBlackwater; }
     void MakeAquariumBlackwater();
-    void MakeAquariumBlackwaterFromLoad() { isAquariumBlackwater = true; }
+    void MakeAquariumBlackwaterFromLoad() { _isAquariumBlackwater = true; }
 
     // Moves the temperature toward the target by time × SpeedAcceleration degrees, never past it and
     // never under 14.
     void UpdateWaterTemperature(float time, float targetTemperature);
     // Truncated toward zero (18.9 gives 18).
     float GetCurrentAquariumTemperature() const;
+    // The exact temperature, and setting it (a load, a test scene) without the drift rule.
+    float CurrentTemperature() const { return _currentTemperature; }
+    void SetCurrentTemperature(float temperature) { _currentTemperature = temperature; }
     void UpdateThermometerValues();
     // With no heater in the tank, drifts toward 14.
     void CheckIsHeaterInAquarium();
@@ -135,35 +162,23 @@ public:
     // Receiver of the tap message "EventStart"; a tank does nothing with it.
     void EventStart();
 
-    // The spawner and the feeding mover are creatures-area types, typed where those types are known.
-    template <typename S = SchoolController>
-    S* GetSchoolController() const {
-        return static_cast<S*>(schoolController.get());
-    }
-    game::BornFishInAquariumManager* GetBornFishInAquariumScript() const { return bornFishInAquariumManager.get(); }
-    game::WaterManager* GetWaterManagerScript() const { return waterManager.get(); }
-    template <typename M = MoveFish>
-    M* GetMoveFish() const {
-        return GetComponent<M>();
-    }
-    // Main texture of the soil body's material (the soil material number is looked up from it).
-    std::shared_ptr<engine::Texture> GetNewGroundMaterial() const;
-
-    // ---- saving, loading and the offline catch-up ----
-    // Declared here because they belong to the tank; their bodies come with the save work
-    // (game/persistence), in a file of their own. Nothing calls them yet.
-    void SaveThisAquarium();
-    std::vector<bool> GetListIsFishActive() const;
-    void LoadAquarium(const game::AquariumData& aquariumData, engine::DateTime saveTime);
-    engine::Routine WaitFrameAndLoadFishPlace(const game::AquariumData& aquariumData, int fishSpawnCounter);
-    engine::Routine SimulateOfflineProgression(engine::DateTime saveTime, float maxLoopsBetweenUIRefresh);
-    engine::Routine PerformDelayedSave();
-
 private:
     bool ValidFishId(int fishID) const;
     void StartAmbientSound();
     // A named one-shot on the tank's own source (through the audio manager).
     void PlayTankSound(const char* name);
+
+    Parts _parts;
+    std::string _aquariumWaterType = "F";
+    bool _isAquariumBlackwater = false;
+    float _currentTemperature = 18.0f;
+    std::vector<int32_t> _fishInAquariumList;
+    std::vector<engine::Ref<engine::GameObject>> _deadFishList;
+    std::vector<engine::Ref<engine::GameObject>> _deadFishListForLoad;
+    std::unique_ptr<engine::Action<>> _afterPutSoilEvent;
+    engine::Ref<engine::BoxCollider> _aquariumCollider;
+    engine::Ref<game::WaterManager> _waterManager;
+    engine::Ref<engine::AudioSource> _audioSource;
 };
 
 }  // namespace game

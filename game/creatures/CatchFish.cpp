@@ -20,10 +20,6 @@ engine::Rigidbody* BodyOf(engine::GameObject* go) {
     return body ? body : go->AddComponent<engine::Rigidbody>();
 }
 
-bool InList(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<engine::GameObject>& r) { return r.get() == go; });
-}
-
 }  // namespace
 
 void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
@@ -68,9 +64,7 @@ void CatchFish::KillFishInAquarium(const std::string& reasonOfDeath) {
     body->SetUseGravity(false);
     body->AddForce(engine::Vector3(0.0f, 0.1f, 0.0f), engine::ForceMode::Impulse);
 
-    if (SetCameraToPosition* tank = fish.MyAquarium()) {
-        if (!InList(tank->deadFishList, go)) tank->deadFishList.emplace_back(go);
-    }
+    if (SetCameraToPosition* tank = fish.MyAquarium()) tank->AddDeadFish(go);
 
     if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(false);
     IsFishDead = true;
@@ -94,10 +88,7 @@ void CatchFish::Revive() {
     body->SetUseGravity(true);
 
     if (SetCameraToPosition* tank = fish.MyAquarium()) {
-        auto& dead = tank->deadFishList;
-        dead.erase(std::remove_if(dead.begin(), dead.end(),
-                                  [&](const engine::Ref<engine::GameObject>& r) { return r.get() == go; }),
-                   dead.end());
+        tank->RemoveDeadFish(go);
     }
     if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(true);
     fish.UprightModel();

@@ -22,8 +22,8 @@ FishTankFacts FishTankFacts::Of(const SetCameraToPosition* tank) {
     if (!tank) return f;
     f.inTank = true;
     f.wholeDegrees = tank->GetCurrentAquariumTemperature();
-    f.fishPerSpecies = tank->fishInAquariumList.data();
-    f.speciesCount = tank->fishInAquariumList.size();
+    f.fishPerSpecies = tank->FishInAquariumList().data();
+    f.speciesCount = tank->FishInAquariumList().size();
     const IsAquariumEmpty* contents = tank->IsAquariumEmpty();
     f.anyFilterWorks = contents && contents->CheckAnyFilterWorkInAquarium();
     if (contents) {

@@ -174,7 +174,7 @@ void PlantManager::StopKillPlant() {
 void PlantManager::DirectKillPlant() {
     const SetCameraToPosition* tank = myAquarium.get();
     const GrabItem* g = grabItem.get();
-    if (tank && g && g->waterType != tank->aquariumWaterType) {
+    if (tank && g && g->waterType != tank->GetAquariumWaterType()) {
         plantDeathReasonKey = "PlantWaterTypeDeath";
     } else if (tank && !TemperatureInRange()) {
         plantDeathReasonKey = "PlantTemperatureDeath";

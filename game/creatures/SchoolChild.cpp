@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Collider.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/InspectItem.h"
@@ -204,10 +204,7 @@ void SchoolChild::PerformItemInspect() {
 
 void SchoolChild::RemoveFishFromSchool() {
     if (SetCameraToPosition* tank = MyAquarium()) {
-        auto& dead = tank->deadFishList;
-        auto it = std::find_if(dead.begin(), dead.end(),
-                               [&](const engine::Ref<engine::GameObject>& r) { return r.get() == gameObject(); });
-        if (it != dead.end()) dead.erase(it);
+        tank->RemoveDeadFish(gameObject());
     }
     if (enabled()) {
         if (SchoolController* spawner = _spawner.get()) spawner->RemoveFish(this);
@@ -248,7 +245,7 @@ void SchoolChild::UpdateInfoBubble() {
 void SchoolChild::KeepDeadFishInWater(float frameTime) {
     engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
     SetCameraToPosition* tank = MyAquarium();
-    if (body && !body->isKinematic() && tank && tank->topOfWater) {
+    if (body && !body->isKinematic() && tank && tank->GetTopOfWater()) {
         // A little buoyancy so the fish reaches the surface, and a ceiling just under it.
         const float ceiling = tank->GetTopOfWaterYValue() - 0.02f;
         engine::Vector3 p = transform()->position();

@@ -132,8 +132,8 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
             break;
         case ItemCategory::Soil:
             // A bag of soil goes into the current tank (it used to take the price and do nothing).
-            if (tank && tank->putSoil) {
-                WithTemplate<SoilBag>(*item, [tank](SoilBag& bag) { tank->putSoil->SetSoilType(bag.soilMaterialNumber); });
+            if (tank && tank->GetPutSoil()) {
+                WithTemplate<SoilBag>(*item, [tank](SoilBag& bag) { tank->GetPutSoil()->SetSoilType(bag.soilMaterialNumber); });
             }
             break;
         default:

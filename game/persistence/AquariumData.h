@@ -16,13 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/storage/Json.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace game {
-
-class IsAquariumEmpty;
 
 class AquariumData {
 public:
@@ -60,21 +54,6 @@ public:
     bool isAquariumBlackwater = false;
     std::vector<std::string> fishSatisfactionData;
     std::vector<bool> isFishDeadList;
-
-    // Fills the record: the tank's own pose and activity from `aquariumObject`, the per-object
-    // lists from the contents tracker `isAquariumEmpty`, everything else as handed in; saveTime is
-    // the current UTC time. A missing object or tracker leaves its part of the record empty.
-    void SaveAquarium(engine::GameObject* aquariumObject, std::vector<int32_t> fishInAquariumListValue,
-                      engine::Vector3 newGroundLocalPositionValue, int32_t numberOfGroundMaterialValue,
-                      float groundXTillingValue, float groundYTillingValue, std::string aquariumWaterTypeValue,
-                      std::vector<float> fishHungerValue, float aquariumTemperatureValue, int32_t aquariumTypeValue,
-                      std::vector<bool> isDeadFishEnabledListValue,
-                      std::vector<engine::Vector3> fishCurrentPositionListValue,
-                      std::vector<float> plannedFishDeathTimeValues,
-                      std::vector<std::string> deadFishReasonToLocalizeListValue,
-                      std::vector<std::string> fishNewNameListValue, bool isAquariumBlackwaterValue,
-                      IsAquariumEmpty* isAquariumEmpty, std::vector<std::string> fishSatisfactionDataValue,
-                      std::vector<bool> isFishDeadValues);
 
     template <class V>
     void Visit(V& v) {

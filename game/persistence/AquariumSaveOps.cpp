@@ -1,7 +1,5 @@
-// Saving, loading and the offline catch-up of one tank: the SetCameraToPosition operations that
-// belong to the save work. The record is the document's external shape (AquariumData.h); loading
-// treats it as untrusted input, so every index into it is checked, every entry that cannot be
-// restored is skipped with an error line and the rest still loads.
+#include "game/persistence/TankSaver.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -184,7 +182,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
             if (const std::string* sat = At(d.fishSatisfactionData, k)) fish->SatisfactionModule().FromJson(*sat);
             if (hasPositions) {
                 if (listIndex == k) {
-                    StartTankRoutine(tank, tank.WaitFrameAndLoadFishPlace(d, static_cast<int>(k)));
+                    StartTankRoutine(tank, TankSaver::WaitFrameAndLoadFishPlace(&tank, d, static_cast<int>(k)));
                 } else if (const engine::Vector3* p = At(d.fishCurrentPositionList, k)) {
                     StartTankRoutine(tank, MoveFishNextFrame(fish, *p));
                 }
@@ -211,7 +209,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
 }
 
 void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
-    engine::GameObject* ground = tank.newGround.get();
+    engine::GameObject* ground = tank.GetNewGround();
     if (!ground) return;
     ground->transform()->SetLocalPosition(d.newGroundLocalPosition);
     ground->SetLayer(engine::LayerMask::NameToLayer("AquariumItem"));
@@ -232,7 +230,7 @@ void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
     }
     // The collider holder shows the same material at its own tiling. When it is the soil's own
     // renderer, the tiling just restored is what the player saw and stays.
-    PutSoil* soil = tank.putSoil.get();
+    PutSoil* soil = tank.GetPutSoil();
     if (!soil) return;
     soil->TakeRenderers();
     engine::MeshRenderer* holder = soil->GetNewGroundColliderRenderer();
@@ -247,7 +245,7 @@ void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
 }
 
 void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine::DateTime saveTime) {
-    IsAquariumEmpty* contents = tank.isAquariumEmpty.get();
+    IsAquariumEmpty* contents = tank.IsAquariumEmpty();
     GrabItemSaveList* saveIds = GrabItemSaveList::grabItemSaveList.get();
     const size_t count = d.decorationIDList.size();
     const bool plantDeadListFits = d.isPlantDeadList.size() == count;
@@ -346,135 +344,148 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
 
 }  // namespace
 
-std::vector<bool> SetCameraToPosition::GetListIsFishActive() const {
+std::vector<bool> TankSaver::GetListIsFishActive(const SetCameraToPosition& tank) {
     std::vector<bool> out;
-    out.reserve(deadFishListForLoad.size());
-    for (const engine::Ref<engine::GameObject>& deadFish : deadFishListForLoad)
+    out.reserve(tank.DeadFishListForLoad().size());
+    for (const engine::Ref<engine::GameObject>& deadFish : tank.DeadFishListForLoad())
         out.push_back(deadFish && deadFish->transform()->parent() != nullptr);
     return out;
 }
 
-void SetCameraToPosition::SaveThisAquarium() {
-    std::vector<SchoolChild*> fish = schoolController ? GetSchoolController()->Fish() : std::vector<SchoolChild*>{};
-    std::stable_sort(fish.begin(), fish.end(),
-                     [](const SchoolChild* a, const SchoolChild* b) { return a->fishID < b->fishID; });
+AquariumData TankSaver::SaveThisAquarium(const SetCameraToPosition& tank) {
+    AquariumData data;
+    data.saveTime = engine::WriteRecordDate(engine::Clock::UtcNow());
+    const engine::GameObject* tankObject = tank.gameObject();
+    data.isEnabled = tankObject->activeInHierarchy();
+    data.aquariumPosition = tankObject->transform()->position();
+    data.aquariumRotation = tankObject->transform()->rotation();
+    data.aquariumTypeNumber = tank.AquariumSO() ? tank.AquariumSO()->aquariumId : 0;
+    data.fishInAquariumList = tank.FishInAquariumList();
+    data.aquariumWaterType = tank.GetAquariumWaterType();
+    data.aquariumTemperature = tank.CurrentTemperature();
+    data.isAquariumBlackwater = tank.IsAquariumBlackwater();
+    data.isDeadFishEnabledList = GetListIsFishActive(tank);
 
-    std::vector<float> hunger;
-    std::vector<engine::Vector3> positions;
-    std::vector<std::string> names;
-    std::vector<std::string> satisfaction;
-    std::vector<float> timeToDie;
-    std::vector<std::string> reasons;
-    std::vector<bool> dead;
-    for (SchoolChild* f : fish) {
-        hunger.push_back(f->FishHungerLvl);
-        positions.push_back(f->transform()->localPosition());
-        names.push_back(FishCustomName(f));
-        satisfaction.push_back(f->SatisfactionModule().ToJson());
-        timeToDie.push_back(f->CatchFish().TimeToDie);
-        // The key of a countdown that was cancelled stays in the record and means nothing: a fish
-        // that is neither dying nor dead saves none.
-        const CatchFish& death = f->CatchFish();
-        reasons.push_back(death.IsFishDead || death.IsDying() ? death.DieReasonToLocalize : std::string());
-        dead.push_back(f->CatchFish().IsFishDead);
-    }
-
-    engine::Vector3 groundPosition;
-    int groundMaterial = 0;
-    engine::Vector2 tiling;
-    if (engine::GameObject* ground = newGround.get()) {
-        groundPosition = ground->transform()->localPosition();
+    if (engine::GameObject* ground = tank.GetNewGround()) {
+        data.newGroundLocalPosition = ground->transform()->localPosition();
         if (AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager) {
-            groundMaterial = editor->GetMaterialNumber(GetNewGroundMaterial());
+            data.numberOfGroundMaterial = editor->GetMaterialNumber(tank.GetNewGroundMaterial());
         } else {
             Log::Info("Can't find ground material");
         }
         if (engine::MeshRenderer* r = SoilRenderer(ground))
-            if (engine::MaterialPtr m = r->sharedMaterial()) tiling = m->mainTextureScale();
+            if (engine::MaterialPtr m = r->sharedMaterial()) {
+                data.groundXTilling = m->mainTextureScale().x;
+                data.groundYTilling = m->mainTextureScale().y;
+            }
     }
 
-    AquariumData data;
-    data.SaveAquarium(gameObject(), fishInAquariumList, groundPosition, groundMaterial, tiling.x, tiling.y,
-                      aquariumWaterType, std::move(hunger), _currentTemperature,
-                      aquariumDefinitionScriptableObj ? aquariumDefinitionScriptableObj->aquariumId : 0,
-                      GetListIsFishActive(), std::move(positions), std::move(timeToDie), std::move(reasons),
-                      std::move(names), isAquariumBlackwater, isAquariumEmpty.get(), std::move(satisfaction),
-                      std::move(dead));
+    if (const IsAquariumEmpty* contents = tank.IsAquariumEmpty()) {
+        data.decorationIDList = contents->decorationsIDList;
+        data.plantsSatisfactionData = contents->GetPlantsSatisfactionData();
+        data.plantsPlannedDeathData = contents->GetPlantPlannedDeathData();
+        data.decorationPositionList = contents->GetDecorationsPositionList();
+        data.decorationParentPositionList = contents->GetDecorationsParentPositionList();
+        data.decorationParentRotationList = contents->GetDecorationParentRotationList();
+        data.decorationRotationList = contents->GetDecorationsRotationList();
+        data.decorationParentScaleList = contents->GetDecorationsPatentScaleList();
+        data.decorationStaticList = contents->GetDecorationsIsStaticList();
+        data.objectTempItemCostList = contents->GetItemCostList();
+        data.heaterTemperatureList = contents->GetHeaterTemperatureList();
+        data.itemIsDirtyList = contents->GetItemDirtyList();
+        data.isPlantDeadList = contents->GetIsPlantDeadList();
+    }
+
+    std::vector<SchoolChild*> fish = tank.GetSchoolController() ? tank.GetSchoolController()->Fish() : std::vector<SchoolChild*>{};
+    std::stable_sort(fish.begin(), fish.end(),
+                     [](const SchoolChild* a, const SchoolChild* b) { return a->fishID < b->fishID; });
+    for (SchoolChild* f : fish) {
+        const CatchFish& death = f->CatchFish();
+        data.fishHunger.push_back(f->FishHungerLvl);
+        data.fishCurrentPositionList.push_back(f->transform()->localPosition());
+        data.fishNewNameList.push_back(FishCustomName(f));
+        data.fishSatisfactionData.push_back(f->SatisfactionModule().ToJson());
+        data.plannedFishDeathData.push_back(death.TimeToDie);
+        // The key of a countdown that was cancelled stays in the record and means nothing: a fish
+        // that is neither dying nor dead saves none.
+        data.deadFishReasonToLocalizeList.push_back(death.IsFishDead || death.IsDying() ? death.DieReasonToLocalize
+                                                                                       : std::string());
+        data.isFishDeadList.push_back(death.IsFishDead);
+    }
     // Partly caught up: the record holds the tank as of the time replayed so far.
-    if (const std::optional<engine::DateTime> stamp = CatchUpClock::StampFor(this))
+    if (const std::optional<engine::DateTime> stamp = CatchUpClock::StampFor(&tank))
         data.saveTime = engine::WriteRecordDate(*stamp);
-    if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) {
-        saves->AddAquariumToList(std::move(data));
-    } else {
-        Log::Error("No save manager: the tank's record is not kept");
-    }
+    return data;
 }
-
-void SetCameraToPosition::LoadAquarium(const AquariumData& aquariumData, engine::DateTime saveTime) {
+void TankSaver::LoadAquarium(SetCameraToPosition& tank, const AquariumData& aquariumData, engine::DateTime saveTime) {
     const AquariumData& d = aquariumData;
-    engine::GameObject* tank = gameObject();
-    tank->SetActive(d.isEnabled);
-    tank->transform()->SetPosition(d.aquariumPosition);
-    tank->transform()->SetRotation(d.aquariumRotation);
-    aquariumWaterType = d.aquariumWaterType;
+    engine::GameObject* tankObject = tank.gameObject();
+    tankObject->SetActive(d.isEnabled);
+    tankObject->transform()->SetPosition(d.aquariumPosition);
+    tankObject->transform()->SetRotation(d.aquariumRotation);
+    tank.RestoreWaterType(d.aquariumWaterType);
 
     Log::Info("Start load aquarium");
 
-    SchoolController* spawner = GetSchoolController();
-    const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
-    fishInAquariumList.assign(static_cast<size_t>(speciesCount), 0);
+    SchoolController* spawner = tank.GetSchoolController();
+    tank.ResetFishTally(spawner ? spawner->SpeciesTemplateCount() : 0);
 
     if (spawner) {
         for (const engine::Ref<SchoolChild>& old : spawner->_roamers)
             if (old) engine::Destroy(old->gameObject());
     }
-    _currentTemperature = d.aquariumTemperature;
+    tank.SetCurrentTemperature(d.aquariumTemperature);
     if (spawner) {
         spawner->_roamers.clear();
         spawner->_childAmount = 1;
         spawner->SetEnabled(false);
     }
 
-    LoadFish(*this, d);
+    LoadFish(tank, d);
 
-    if (d.isAquariumBlackwater) MakeAquariumBlackwaterFromLoad();
+    if (d.isAquariumBlackwater) tank.MakeAquariumBlackwaterFromLoad();
     Log::Info("fish loaded");
 
-    LoadSoil(*this, d);
+    LoadSoil(tank, d);
     Log::Info("ground loaded");
 
-    if (WaterManager* water = waterManager ? waterManager.get() : GetComponent<WaterManager>()) water->SetValuesWaterFull();
-    SetAquariumFull();
+    WaterManager* water = tank.GetWaterManagerScript();
+    if (!water) water = tank.GetComponent<WaterManager>();
+    if (water) water->SetValuesWaterFull();
+    tank.SetAquariumFull();
     Log::Info("before fish loaded");
 
-    for (size_t j = 0; j < deadFishListForLoad.size(); ++j) {
+    const std::vector<engine::Ref<engine::GameObject>>& placedFish = tank.DeadFishListForLoad();
+    for (size_t j = 0; j < placedFish.size(); ++j) {
         const std::optional<bool> present = BoolAt(d.isDeadFishEnabledList, j);
-        if (present.has_value() && !*present && deadFishListForLoad[j]) engine::Destroy(deadFishListForLoad[j].get());
+        if (present.has_value() && !*present && placedFish[j]) engine::Destroy(placedFish[j].get());
     }
 
-    LoadPlacedObjects(*this, d, saveTime);
+    LoadPlacedObjects(tank, d, saveTime);
 
-    StartTankRoutine(*this, SimulateOfflineProgression(saveTime, 250.0f));
+    StartTankRoutine(tank, SimulateOfflineProgression(&tank, saveTime, 250.0f));
 }
 
-engine::Routine SetCameraToPosition::WaitFrameAndLoadFishPlace(const AquariumData& aquariumData, int fishSpawnCounter) {
+engine::Routine TankSaver::WaitFrameAndLoadFishPlace(engine::Ref<SetCameraToPosition> tank, const AquariumData& aquariumData,
+                                                     int fishSpawnCounter) {
     // The record may be gone by the next frame (a save rebuilds the list): take the position now.
     std::optional<engine::Vector3> position;
     if (fishSpawnCounter >= 0)
         if (const engine::Vector3* p = At(aquariumData.fishCurrentPositionList, static_cast<size_t>(fishSpawnCounter)))
             position = *p;
-    const engine::Ref<SetCameraToPosition> self(this);
     co_await engine::NextFrame();
-    if (!self) co_return;
-    SchoolController* spawner = GetSchoolController();
+    if (!tank) co_return;
+    SchoolController* spawner = tank->GetSchoolController();
     if (!position || !spawner || fishSpawnCounter < 0) co_return;
     if (spawner->_roamers.size() <= static_cast<size_t>(fishSpawnCounter)) co_return;
     if (SchoolChild* fish = spawner->_roamers[static_cast<size_t>(fishSpawnCounter)].get())
         fish->SetNewLocalPosition(*position);
 }
 
-engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime saveTime, float maxLoopsBetweenUIRefresh) {
-    const engine::Ref<SetCameraToPosition> self(this);
+engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPosition> tank, engine::DateTime saveTime,
+                                                      float maxLoopsBetweenUIRefresh) {
+    if (!tank) co_return;
+    IsAquariumEmpty* contents = tank->IsAquariumEmpty();
     const engine::TimeSpan elapsed = engine::Clock::UtcNow() - saveTime;
     Log::Info(Str("Simulating from ", DateText(saveTime), ", for ", SpanText(elapsed)));
 
@@ -482,9 +493,9 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
     double secondsLeft = std::max(0.0, elapsed.TotalSeconds());
     const double totalSeconds = secondsLeft;
 
-    float targetTemperature = MinWaterTemperature;
-    if (isAquariumEmpty && isAquariumEmpty->CheckAnyHeaterWorkInAquarium()) {
-        const std::vector<engine::GameObject*> heaters = isAquariumEmpty->GetHeaterObjects();
+    float targetTemperature = SetCameraToPosition::MinWaterTemperature;
+    if (contents && contents->CheckAnyHeaterWorkInAquarium()) {
+        const std::vector<engine::GameObject*> heaters = contents->GetHeaterObjects();
         if (!heaters.empty())
             if (auto* heater = heaters.front()->GetComponent<HeaterManager>())
                 targetTemperature = static_cast<float>(heater->currentHeaterTemperature);
@@ -492,26 +503,26 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
     Log::Info(Str("Performing offline simulation for ", secondsLeft, " seconds"));
 
     std::vector<engine::Ref<PlantManager>> plants;
-    if (isAquariumEmpty)
-        for (PlantManager* p : isAquariumEmpty->GetPlants()) plants.emplace_back(p);
+    if (contents)
+        for (PlantManager* p : contents->GetPlants()) plants.emplace_back(p);
     int loopCounter = 0;
 
     // Saves made before the replay ends are stamped with the time replayed so far; the entry goes
     // when the routine ends in any way (finished, its tank gone, the scene unloaded).
-    CatchUpClock::Begin(this, saveTime);
+    CatchUpClock::Begin(tank.get(), saveTime);
     struct EndOnExit {
         const SetCameraToPosition* tank;
         ~EndOnExit() { CatchUpClock::End(tank); }
-    } endOnExit{this};
+    } endOnExit{tank.get()};
 
     while (secondsLeft > 0.0) {
         const float step = static_cast<float>(std::min(secondsLeft, 1.0));
         secondsLeft = std::max(secondsLeft - 1.0, 0.0);
 
-        UpdateWaterTemperature(step, targetTemperature);
-        if (SchoolController* spawner = GetSchoolController()) {
+        tank->UpdateWaterTemperature(step, targetTemperature);
+        if (SchoolController* spawner = tank->GetSchoolController()) {
             // The same life step as the frame's, with the tank as it is after this second's water.
-            const FishTankFacts facts = FishTankFacts::Of(this);
+            const FishTankFacts facts = FishTankFacts::Of(tank.get());
             const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
             for (size_t i = 0; i < spawner->_roamers.size(); ++i)
                 if (SchoolChild* fish = spawner->_roamers[i].get())
@@ -522,27 +533,31 @@ engine::Routine SetCameraToPosition::SimulateOfflineProgression(engine::DateTime
 
         if (++loopCounter < maxLoopsBetweenUIRefresh) continue;
         loopCounter = 0;
-        CatchUpClock::Replayed(this, totalSeconds - secondsLeft);
+        CatchUpClock::Replayed(tank.get(), totalSeconds - secondsLeft);
         LoadingProgress::Report(static_cast<float>((totalSeconds - secondsLeft) / totalSeconds));
         co_await engine::NextFrame();
         // Only a replay run for an inactive tank outlives its tank; stop with the loading ended.
-        if (!self) {
+        if (!tank) {
             LoadingProgress::Report(1.0f);
             LoadingProgress::End();
             co_return;
         }
     }
 
-    CatchUpClock::End(this);
+    CatchUpClock::End(tank.get());
     LoadingProgress::Report(1.0f);
     LoadingProgress::End();
-    StartTankRoutine(*this, PerformDelayedSave());
+    StartTankRoutine(*tank, PerformDelayedSave(tank));
 }
 
-engine::Routine SetCameraToPosition::PerformDelayedSave() {
-    const engine::Ref<SetCameraToPosition> self(this);
+engine::Routine TankSaver::PerformDelayedSave(engine::Ref<SetCameraToPosition> tank) {
     co_await engine::NextFrame();
-    if (self) SaveThisAquarium();
+    if (!tank) co_return;
+    if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) {
+        saves->AddAquariumToList(SaveThisAquarium(*tank));
+    } else {
+        Log::Error("No save manager: the tank's record is not kept");
+    }
 }
 
 }  // namespace game

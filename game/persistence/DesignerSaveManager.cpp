@@ -20,6 +20,7 @@
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/PlayerNotices.h"
 #include "game/persistence/SaveDocumentReader.h"
+#include "game/persistence/TankSaver.h"
 #include "game/session/PrefKeys.h"
 
 namespace game {
@@ -139,7 +140,7 @@ void DesignerSaveManager::SaveGameValues() {
             setCameraToPositions.emplace_back(controller);
     }
     for (const engine::Ref<SetCameraToPosition>& controller : setCameraToPositions)
-        if (controller) controller->SaveThisAquarium();
+        if (controller) aquariumDatasList.push_back(TankSaver::SaveThisAquarium(*controller));
 
     SavedDesignerData root;
     root.aquariumsDatas = aquariumDatasList;
@@ -249,7 +250,7 @@ engine::Routine DesignerSaveManager::LoadAquariumsNextFrame(std::vector<engine::
     int loaded = 0;
     for (size_t i = 0; i < controllers.size() && i < records.size(); ++i) {
         if (!controllers[i]) continue;
-        controllers[i]->LoadAquarium(records[i], saveTime);
+        TankSaver::LoadAquarium(*controllers[i], records[i], saveTime);
         ++loaded;
     }
     // Every tank vanished in that frame: no catch-up will end the loading screen.

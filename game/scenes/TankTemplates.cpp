@@ -170,7 +170,7 @@ MeshBuilder SoilSlab(float width, float depth, float frontHeight, float backHeig
     return out;
 }
 
-void BuildGlass(GameObject* root, SetCameraToPosition* controller, const AquariumSO& s) {
+void BuildGlass(GameObject* root, SetCameraToPosition::Parts& parts, const AquariumSO& s) {
     const float w = s.innerWidth, d = s.innerDepth, h = s.innerHeight, t = s.glassThickness;
     auto* group = Node("Glass", root, Vector3(0, 0, 0));
     struct Pane {
@@ -200,7 +200,7 @@ void BuildGlass(GameObject* root, SetCameraToPosition* controller, const Aquariu
             center = outward * (extra * 0.5f);
         }
         pane->AddComponent<engine::BoxCollider>(size, center);
-        if (p.side) controller->glassList.emplace_back(pane->AddComponent<Glass>());
+        if (p.side) parts.glassList.emplace_back(pane->AddComponent<Glass>());
     }
     // A dark frame around the top and bottom edges, like the plastic trim of a real tank.
     auto* rim = Node("Rim", root, Vector3(0, 0, 0));
@@ -258,18 +258,18 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     auto* water = root->AddComponent<WaterManager>();
     auto* soil = root->AddComponent<PutSoil>();
     auto* controller = root->AddComponent<SetCameraToPosition>();
+    SetCameraToPosition::Parts parts;
     // The tank volume (placement keeps new objects inside it).
     auto* volume = root->AddComponent<engine::BoxCollider>(Vector3(w, h, d), Vector3(0, t + h * 0.5f, 0));
     volume->SetIsTrigger(true);
 
-    controller->aquariumDefinitionScriptableObj = const_cast<AquariumSO*>(&s);
-    controller->aquariumPlaceableItem = GameData::Shared().FindTankItem(s.aquariumId);
-    controller->isAquariumEmpty = contents;
-    controller->aquariumWaterType = "F";
-    controller->surfaceItemValueChange = 0.005f;
+    parts.aquariumDefinitionScriptableObj = const_cast<AquariumSO*>(&s);
+    parts.aquariumPlaceableItem = GameData::Shared().FindTankItem(s.aquariumId);
+    parts.isAquariumEmpty = contents;
+    parts.surfaceItemValueChange = 0.005f;
     contents->deviceHolders = holders;
 
-    BuildGlass(root, controller, s);
+    BuildGlass(root, parts, s);
 
     // Soil.
     auto* ground = Node("Soil", root, Vector3(0, t, 0));
@@ -289,10 +289,10 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
         // Neighbouring strips overlap a little: a ray straight down a seam still meets a top face.
         ground->AddComponent<engine::BoxCollider>(Vector3(w, top, z1 - z0 + 0.004f), Vector3(0, top * 0.5f, (z0 + z1) * 0.5f));
     }
-    controller->newGround = ground;
+    parts.newGround = ground;
     soil->newGround = ground;
     soil->setCameraToPosition = controller;
-    controller->putSoil = soil;
+    parts.putSoil = soil;
 
     // Water.
     auto* surface = Node("WaterSurface", root, Vector3(0, waterTop, 0));
@@ -303,7 +303,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     Visual("Surface", surface, Vector3(0, 0, 0), engine::MeshGen::Plane(w - 0.0015f, d - 0.0015f), SharedLooks().surface);
     auto* full = Node("FullWaterLevel", root, Vector3(0, waterTop, 0));
     Trigger("InsideAquarium", "InsideAquarium", root, Vector3(0, t + s.waterHeight * 0.5f, 0), Vector3(w, s.waterHeight, d));
-    controller->topOfWater = surface->transform();
+    parts.topOfWater = surface->transform();
 
     auto* feed = Node("FeedFishPoint", root, Vector3(0, waterTop - FeedDepth, -d * 0.1f));
     water->topOfAquariumTransform = surface->transform();
@@ -311,8 +311,8 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     water->feedFishTransform = feed->transform();
     water->baseAquariumFeedFishYPosition = waterTop - FeedDepth;
     auto* throwPoint = Node("ThrowFishPoint", root, Vector3(-w * 0.15f, t + h + 0.12f, -d * 0.15f));
-    controller->putSaltTransform = Node("PutSaltPoint", root, Vector3(w * 0.25f, t + h + 0.08f, 0))->transform();
-    controller->virtualCameraLookAtOverride = Node("LookAtPoint", root, Vector3(0, t + h * 0.45f, 0))->transform();
+    parts.putSaltTransform = Node("PutSaltPoint", root, Vector3(w * 0.25f, t + h + 0.08f, 0))->transform();
+    parts.virtualCameraLookAtOverride = Node("LookAtPoint", root, Vector3(0, t + h * 0.45f, 0))->transform();
 
     // Device mount points: heater along the back glass on the left, filter in the back right corner
     // on the soil, thermometer on the inside of the front glass where the player reads it.
@@ -331,7 +331,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     FishSwimSettings::Apply(*school, w, d, std::max(swimTop - swimBottom, 0.02f));
     FishSwimSettings::AddSurfaceCeiling(surface->transform(), w, d);
     school->setCameraToPosition = controller;
-    controller->schoolController = school;
+    parts.schoolController = school;
 
     // Feeding, stocking and breeding flags live on the tank object.
     auto* mover = root->AddComponent<MoveFish>();
@@ -342,9 +342,9 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     feeding->moveFish = mover;
     auto* stocking = root->AddComponent<PutFishToAquarium>();
     stocking->throwFishPosition = throwPoint->transform();
-    controller->useFishFood = feeding;
-    controller->putFishToAquarium = stocking;
-    controller->bornFishInAquariumManager = root->AddComponent<BornFishInAquariumManager>();
+    parts.useFishFood = feeding;
+    parts.putFishToAquarium = stocking;
+    parts.bornFishInAquariumManager = root->AddComponent<BornFishInAquariumManager>();
 
     // Bubbles rise from beside the filter and burst at the surface.
     auto* bubbles = Node("Bubbles", root, Vector3(w * 0.5f - 0.035f, t + soilBack + 0.01f, d * 0.5f - 0.03f));
@@ -358,7 +358,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     auto* toSurface = bubbles->AddComponent<BubblesToSurface>();
     toSurface->bubbles = ps;
     toSurface->surface = surface->transform();
-    controller->inAquariumParticles.emplace_back(ps);
+    parts.inAquariumParticles.emplace_back(ps);
 
     // The ambient loop of water and pump; the controller starts it at a random point.
     auto* ambient = root->AddComponent<engine::AudioSource>();
@@ -369,6 +369,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     ambient->SetVolume(0.35f);
     if (const auto& mixer = engine::AudioMixer::Main()) ambient->SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
 
+    controller->Wire(std::move(parts));
     return root;
 }
 

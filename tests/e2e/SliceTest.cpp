@@ -119,7 +119,7 @@ TEST(Slice, DemoSaveStartLoadReplayOrbitPinchPauseAndQuit) {
     // Orbit: 50 px to the right turns the view 5 degrees about the tank.
     OrbitView view = FindOrbit();
     ASSERT_NE(view.target, nullptr);
-    EXPECT_EQ(view.target, tank->virtualCameraLookAtOverride.get()) << "the views look at the bench tank";
+    EXPECT_EQ(view.target, tank->GetParts().virtualCameraLookAtOverride.get()) << "the views look at the bench tank";
     const float heading = view.Heading();
     game.script->Next().Drag(0, {640, 300}, {690, 300}, 5);
     game.Run(8);

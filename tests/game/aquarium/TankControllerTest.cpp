@@ -10,6 +10,7 @@
 #include "game/aquarium/WaterManager.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/VirtualCamerasManager.h"
+#include "game/persistence/TankSaver.h"
 #include "game/session/SavedValueBetweenScenes.h"
 #include "tests/game/aquarium/TankTestKit.h"
 
@@ -26,22 +27,22 @@ void RunFor(float seconds) { engine::HeadlessRunner(Frame).RunFrames(static_cast
 
 TEST(TankTemperature, NewTankDriftsFrom18To14AtOneDegreePerSecondAndStays) {
     auto tank = MakeBareTank();
-    EXPECT_FLOAT_EQ(tank.controller->_currentTemperature, 18.0f);
+    EXPECT_FLOAT_EQ(tank.controller->CurrentTemperature(), 18.0f);
     RunFor(1.0f);
-    EXPECT_NEAR(tank.controller->_currentTemperature, 17.0f, 0.03f);
+    EXPECT_NEAR(tank.controller->CurrentTemperature(), 17.0f, 0.03f);
     RunFor(2.0f);
-    EXPECT_NEAR(tank.controller->_currentTemperature, 15.0f, 0.03f);
+    EXPECT_NEAR(tank.controller->CurrentTemperature(), 15.0f, 0.03f);
     RunFor(1.5f);
-    EXPECT_FLOAT_EQ(tank.controller->_currentTemperature, 14.0f);
+    EXPECT_FLOAT_EQ(tank.controller->CurrentTemperature(), 14.0f);
     RunFor(10.0f);
-    EXPECT_FLOAT_EQ(tank.controller->_currentTemperature, 14.0f);
+    EXPECT_FLOAT_EQ(tank.controller->CurrentTemperature(), 14.0f);
 }
 
 TEST(TankTemperature, GameSpeedFactorScalesTheDrift) {
     game::SavedValueBetweenScenes::SpeedAcceleration = 2;
     auto tank = MakeBareTank();
     RunFor(1.0f);
-    EXPECT_NEAR(tank.controller->_currentTemperature, 16.0f, 0.05f);
+    EXPECT_NEAR(tank.controller->CurrentTemperature(), 16.0f, 0.05f);
 }
 
 TEST(TankTemperature, MovesTowardTheTargetWithoutOvershootAndNeverBelow14) {
@@ -66,9 +67,9 @@ TEST(TankTemperature, MovesTowardTheTargetWithoutOvershootAndNeverBelow14) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " -> " << c.target << " for " << c.time);
         auto tank = MakeBareTank();
-        tank.controller->_currentTemperature = c.start;
+        tank.controller->SetCurrentTemperature(c.start);
         tank.controller->UpdateWaterTemperature(c.time, c.target);
-        EXPECT_FLOAT_EQ(tank.controller->_currentTemperature, c.expected);
+        EXPECT_FLOAT_EQ(tank.controller->CurrentTemperature(), c.expected);
     }
 }
 
@@ -86,36 +87,36 @@ struct HeatedTank {
 
 TEST(TankTemperature, HeaterAt25Takes11SecondsFrom14ThenBackTo20In5) {
     HeatedTank h;
-    h.tank.controller->_currentTemperature = 14.0f;
+    h.tank.controller->SetCurrentTemperature(14.0f);
     h.heater->SetNewHeaterTemperature(25);
     RunFor(10.0f);
-    EXPECT_NEAR(h.tank.controller->_currentTemperature, 24.0f, 0.05f);
+    EXPECT_NEAR(h.tank.controller->CurrentTemperature(), 24.0f, 0.05f);
     RunFor(1.0f);
-    EXPECT_NEAR(h.tank.controller->_currentTemperature, 25.0f, 1e-4f);
+    EXPECT_NEAR(h.tank.controller->CurrentTemperature(), 25.0f, 1e-4f);
     RunFor(3.0f);
-    EXPECT_FLOAT_EQ(h.tank.controller->_currentTemperature, 25.0f);
+    EXPECT_FLOAT_EQ(h.tank.controller->CurrentTemperature(), 25.0f);
     h.heater->SetNewHeaterTemperature(20);
     RunFor(4.0f);
-    EXPECT_NEAR(h.tank.controller->_currentTemperature, 21.0f, 0.05f);
+    EXPECT_NEAR(h.tank.controller->CurrentTemperature(), 21.0f, 0.05f);
     RunFor(1.0f);
-    EXPECT_NEAR(h.tank.controller->_currentTemperature, 20.0f, 1e-4f);
+    EXPECT_NEAR(h.tank.controller->CurrentTemperature(), 20.0f, 1e-4f);
     RunFor(3.0f);
-    EXPECT_FLOAT_EQ(h.tank.controller->_currentTemperature, 20.0f);
+    EXPECT_FLOAT_EQ(h.tank.controller->CurrentTemperature(), 20.0f);
 }
 
 TEST(TankTemperature, HeaterSettingUnder14LeavesTheWaterAt14) {
     HeatedTank h;
     h.heater->SetNewHeaterTemperature(8);
     RunFor(10.0f);
-    EXPECT_FLOAT_EQ(h.tank.controller->_currentTemperature, 14.0f);
+    EXPECT_FLOAT_EQ(h.tank.controller->CurrentTemperature(), 14.0f);
 }
 
 TEST(TankTemperature, HeaterNotSwitchedOnHoldsTheTemperature) {
     auto tank = MakeBareTank();
     tank.contents->AddItemInAquarium(MakePlaced("heater", tank.object->transform()));
-    tank.controller->_currentTemperature = 21.5f;
+    tank.controller->SetCurrentTemperature(21.5f);
     RunFor(3.0f);
-    EXPECT_FLOAT_EQ(tank.controller->_currentTemperature, 21.5f);
+    EXPECT_FLOAT_EQ(tank.controller->CurrentTemperature(), 21.5f);
 }
 
 TEST(TankTemperature, ReadingsAreTruncatedTowardZero) {
@@ -124,7 +125,7 @@ TEST(TankTemperature, ReadingsAreTruncatedTowardZero) {
     tank.contents->AddItemInAquarium(thermometer);
     tank.contents->AddItemInAquarium(MakePlaced("heater", tank.object->transform()));  // no drift
     for (float t : {24.99f, 18.9f, 14.0f, 25.0f}) {
-        tank.controller->_currentTemperature = t;
+        tank.controller->SetCurrentTemperature(t);
         EXPECT_FLOAT_EQ(tank.controller->GetCurrentAquariumTemperature(), std::trunc(t));
         RunFor(Frame);
         EXPECT_EQ(thermometer->gameObject()->GetComponent<game::ThermometerManager>()->GetCurrentWaterTemperature(),
@@ -134,33 +135,33 @@ TEST(TankTemperature, ReadingsAreTruncatedTowardZero) {
 
 TEST(TankTally, CountsPerSpeciesAndNeverGoesNegative) {
     auto tank = MakeBareTank();
-    tank.controller->fishInAquariumList.assign(3, 0);
+    tank.controller->ResetFishTally(3);
     tank.controller->RemoveFish(1);
     EXPECT_EQ(tank.controller->GetNumberOfFishInAquarium(1), 0);
     tank.controller->SetNewFish(1);
     tank.controller->SetNewFish(1);
     tank.controller->SetNewFish(2);
-    EXPECT_EQ(tank.controller->fishInAquariumList, (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(tank.controller->FishInAquariumList(), (std::vector<int32_t>{0, 2, 1}));
     tank.controller->RemoveFish(1);
     tank.controller->RemoveFish(1);
     tank.controller->RemoveFish(1);
-    EXPECT_EQ(tank.controller->fishInAquariumList, (std::vector<int32_t>{0, 0, 1}));
+    EXPECT_EQ(tank.controller->FishInAquariumList(), (std::vector<int32_t>{0, 0, 1}));
 }
 
 TEST(TankTally, SpeciesOutsideTheListIsRefusedWithAnError) {
     auto tank = MakeBareTank();
-    tank.controller->fishInAquariumList.assign(2, 0);
+    tank.controller->ResetFishTally(2);
     engine::LogCapture log;
     tank.controller->SetNewFish(2);
     tank.controller->RemoveFish(-1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
-    EXPECT_EQ(tank.controller->fishInAquariumList, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(tank.controller->FishInAquariumList(), (std::vector<int32_t>{0, 0}));
 }
 
 TEST(TankValue, EmptyTankIsWorthItsCatalogueCost) {
     auto tank = MakeBareTank("tank_medium");
-    ASSERT_NE(tank.controller->aquariumPlaceableItem, nullptr);
-    EXPECT_FLOAT_EQ(tank.controller->GetAquariumValue(), tank.controller->aquariumPlaceableItem->itemCost);
+    ASSERT_NE(tank.controller->GetAquariumPlaceableItem(), nullptr);
+    EXPECT_FLOAT_EQ(tank.controller->GetAquariumValue(), tank.controller->GetAquariumPlaceableItem()->itemCost);
 }
 
 TEST(TankValue, AddsThePlacedObjectsStoredCosts) {
@@ -171,7 +172,7 @@ TEST(TankValue, AddsThePlacedObjectsStoredCosts) {
     rock->SetNewCost(33.0f);
     tank.contents->AddItemInAquarium(rock);
     tank.contents->AddItemInAquarium(soil);  // not a placed object: not in the value
-    EXPECT_FLOAT_EQ(tank.controller->GetAquariumValue(), tank.controller->aquariumPlaceableItem->itemCost + 33.0f);
+    EXPECT_FLOAT_EQ(tank.controller->GetAquariumValue(), tank.controller->GetAquariumPlaceableItem()->itemCost + 33.0f);
 }
 
 TEST(TankSalting, BlocksTapActionsUntilTheEndOfTheAnimation) {
@@ -181,8 +182,8 @@ TEST(TankSalting, BlocksTapActionsUntilTheEndOfTheAnimation) {
     tank.controller->PutSaltToAquarium();
     EXPECT_EQ(tank.controller->GetAquariumWaterType(), "S");
     EXPECT_FALSE(game::PlayerExactLook::canMakeOhterActions);
-    ASSERT_TRUE(tank.controller->afterPutSoilEvent);
-    tank.controller->afterPutSoilEvent->Invoke();
+    ASSERT_TRUE(tank.controller->AfterPutSoilEvent());
+    tank.controller->AfterPutSoilEvent()->Invoke();
     EXPECT_TRUE(game::PlayerExactLook::canMakeOhterActions);
     EXPECT_EQ(tank.controller->GetAquariumWaterType(), "S");
 }
@@ -220,7 +221,9 @@ TEST(TankWater, DelayedFillShowsFullWaterAndStartsParticles) {
         auto* bubbleObject = engine::GameObject::Create("Bubbles", tank.object->transform());
         bubbles = bubbleObject->AddComponent<engine::ParticleSystem>();
         bubbles->main().playOnAwake = false;
-        tank.controller->inAquariumParticles.emplace_back(bubbles);
+        auto parts = tank.controller->GetParts();
+        parts.inAquariumParticles.emplace_back(bubbles);
+        tank.controller->Wire(std::move(parts));
     }
     RunFor(Frame);  // Start finds the water manager
     tank.controller->InvokeDelayedWaterAndSoilHack();
@@ -237,7 +240,9 @@ TEST(TankWater, WithoutAWaterManagerTheFillDoesNothing) {
     auto tank = MakeBareTank();
     auto* bubbles = engine::GameObject::Create("Bubbles")->AddComponent<engine::ParticleSystem>();
     bubbles->Stop(true);
-    tank.controller->inAquariumParticles.emplace_back(bubbles);
+    auto parts = tank.controller->GetParts();
+    parts.inAquariumParticles.emplace_back(bubbles);
+    tank.controller->Wire(std::move(parts));
     tank.controller->PerformWaterAndSoilHack();
     EXPECT_FALSE(bubbles->isPlaying());
 }
@@ -252,7 +257,9 @@ TEST(TankCameras, EnablingPointsTheViewsAtTheTankAndDisablingClears) {
         engine::BuildScope build;
         tankObject = engine::GameObject::Create("Tank");
         tankObject->SetActive(false);
-        tankObject->AddComponent<SetCameraToPosition>()->virtualCameraLookAtOverride = lookAt;
+        SetCameraToPosition::Parts parts;
+        parts.virtualCameraLookAtOverride = lookAt;
+        tankObject->AddComponent<SetCameraToPosition>()->Wire(std::move(parts));
     }
     tankObject->SetActive(true);
     EXPECT_EQ(cameras->OverridenLookAtPoint(), lookAt);
@@ -274,9 +281,9 @@ TEST(TankLoadList, DecorativeDeadFishCountWhileTheyExistWithAParent) {
     auto* kept = engine::GameObject::Create("Dead fish 1", tank.object->transform());
     auto* detached = engine::GameObject::Create("Dead fish 2");
     auto* gone = engine::GameObject::Create("Dead fish 3", tank.object->transform());
-    tank.controller->deadFishListForLoad = {kept, detached, gone};
+    for (engine::GameObject* fish : {kept, detached, gone}) tank.controller->AddFishForLoad(fish);
     engine::DestroyImmediate(gone);
-    EXPECT_EQ(tank.controller->GetListIsFishActive(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(game::TankSaver::GetListIsFishActive(*tank.controller), (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace

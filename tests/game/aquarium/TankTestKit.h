@@ -54,11 +54,13 @@ inline BareTank MakeBareTank(const std::string& tankItemId = "tank_small") {
     t.object = engine::GameObject::Create("Tank");
     t.contents = t.object->AddComponent<game::IsAquariumEmpty>();
     t.controller = t.object->AddComponent<game::SetCameraToPosition>();
-    t.controller->isAquariumEmpty = t.contents;
+    game::SetCameraToPosition::Parts parts;
+    parts.isAquariumEmpty = t.contents;
     if (auto* item = game::GameData::Shared().FindItemAs<game::AquariumPlaceableItem>(tankItemId)) {
-        t.controller->aquariumPlaceableItem = item;
-        t.controller->aquariumDefinitionScriptableObj = item->aquariumSO;
+        parts.aquariumPlaceableItem = item;
+        parts.aquariumDefinitionScriptableObj = item->aquariumSO;
     }
+    t.controller->Wire(std::move(parts));
     return t;
 }
 

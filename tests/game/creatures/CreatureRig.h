@@ -101,7 +101,6 @@ struct TankRig {
         rig.tankObject = go;
         rig.contents = go->AddComponent<IsAquariumEmpty>();
         rig.tank = go->AddComponent<SetCameraToPosition>();
-        rig.tank->isAquariumEmpty = rig.contents.get();
         engine::GameObject* sp = engine::GameObject::Create("FishSpawner", go->transform());
         sp->transform()->SetLocalPosition(engine::Vector3(0, 0.2f, 0));
         rig.spawner = sp->AddComponent<SchoolController>();
@@ -110,15 +109,18 @@ struct TankRig {
         rig.spawner->_spawnSphereDimensions = swimBox;
         rig.spawner->_waypointDistance = 0.1f;
         for (int i = 0; i < speciesCount; ++i) rig.spawner->fishTemplates.push_back("RigFish/" + std::to_string(i));
-        rig.tank->schoolController = rig.spawner.get();
-        rig.tank->_currentTemperature = 24.0f;
+        SetCameraToPosition::Parts parts;
+        parts.isAquariumEmpty = rig.contents.get();
+        parts.schoolController = rig.spawner.get();
+        rig.tank->Wire(std::move(parts));
+        rig.tank->SetCurrentTemperature(24.0f);
         return rig;
     }
 
     // The tank's tally has one entry per species template (the controller sizes it at start).
     void SizeTally() {
-        if (tank->fishInAquariumList.size() != spawner->fishTemplates.size())
-            tank->fishInAquariumList.assign(spawner->fishTemplates.size(), 0);
+        if (tank->FishInAquariumList().size() != spawner->fishTemplates.size())
+            tank->ResetFishTally(static_cast<int>(spawner->fishTemplates.size()));
     }
 
     // A filter that works and a heater that holds the temperature where it is.

@@ -250,7 +250,11 @@ protected:
         rig.AddFilterAndHeater();
         engine::GameObject* top = engine::GameObject::Create("TopOfWater", rig.tankObject->transform());
         top->transform()->SetLocalPosition(Vector3(0, 0.3f, 0));
-        rig.tank->topOfWater = top->transform();
+        {
+            auto parts = rig.tank->GetParts();
+            parts.topOfWater = top->transform();
+            rig.tank->Wire(std::move(parts));
+        }
         auto* water = rig.tankObject->AddComponent<WaterManager>();
         water->topOfAquariumFullTransform = top->transform();
         engine::GameObject* throwPoint = engine::GameObject::Create("Throw", rig.tankObject->transform());

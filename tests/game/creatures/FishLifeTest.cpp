@@ -62,7 +62,7 @@ TEST_F(FishLife, HungerFallsByCapacityTimesRatePerHourTimesSpeedFactor) {
 
 TEST_F(FishLife, StarvingAndTooWarmTogetherStoreTheTemperatureReasonButDieOfHunger) {
     SchoolChild* fish = OneFish(0.0f);
-    rig.tank->_currentTemperature = 30.5f;  // 30 is above 28
+    rig.tank->SetCurrentTemperature(30.5f);  // 30 is above 28
     fish->UpdateFishCondition(1.0f, true);
     ASSERT_TRUE(fish->IsDying());
     EXPECT_FLOAT_EQ(fish->CatchFish().TimeToDie, 599.0f);  // started at secondsToDie, then one second ran
@@ -78,10 +78,10 @@ TEST_F(FishLife, StarvingAndTooWarmTogetherStoreTheTemperatureReasonButDieOfHung
 TEST_F(FishLife, ReasonWhenTheCountdownEndsIsTheOneThatHoldsThen) {
     // Started by temperature; by the end the fish is only short of oxygen.
     SchoolChild* fish = OneFish(100.0f);
-    rig.tank->_currentTemperature = 10.0f;
+    rig.tank->SetCurrentTemperature(10.0f);
     Steps(fish, 1);
     ASSERT_EQ(fish->CatchFish().DieReasonToLocalize, "TemperatureDieReason");
-    rig.tank->_currentTemperature = 24.0f;
+    rig.tank->SetCurrentTemperature(24.0f);
     rig.RemoveFilter();
     Steps(fish, 700);
     EXPECT_TRUE(fish->CatchFish().IsFishDead);
@@ -131,8 +131,8 @@ TEST_F(FishLife, AFishDiesDuringALongOfflineRunAndStaysDeadWithoutGainingSatisfa
     EXPECT_EQ(fish->CatchFish().DieReasonToLocalize, "HungerDieReason");
     EXPECT_FLOAT_EQ(fish->SatisfactionModule().GetTotalSatisfaction(), total);
     EXPECT_EQ(fish->gameObject()->tag(), "DeadFish");
-    ASSERT_EQ(rig.tank->deadFishList.size(), 1u);
-    EXPECT_EQ(rig.tank->deadFishList[0].get(), fish->gameObject());
+    ASSERT_EQ(rig.tank->DeadFishList().size(), 1u);
+    EXPECT_EQ(rig.tank->DeadFishList()[0].get(), fish->gameObject());
 }
 
 // The frame and the offline catch-up run the same life step: a fish living through one-second
@@ -172,7 +172,7 @@ TEST_F(FishLife, ADeadFishGetsNoNewCountdownButItsReasonFollowsLaterConditions) 
     fish->AddSomeFood(50.0f);
     Steps(fish, 1);  // nothing fatal any more: the spent countdown is cleared
     EXPECT_FALSE(fish->IsDying());
-    rig.tank->_currentTemperature = 35.0f;
+    rig.tank->SetCurrentTemperature(35.0f);
     Steps(fish, 1);
     EXPECT_FALSE(fish->IsDying());
     EXPECT_EQ(fish->CatchFish().DieReasonToLocalize, "TemperatureDieReason");
@@ -224,7 +224,7 @@ TEST_F(FishLife, DeathFloatsTheFishUpAsASolidBodyAndRevivalPutsItBack) {
     EXPECT_FALSE(body->isKinematic());
     EXPECT_FALSE(body->useGravity());
     EXPECT_FALSE(box->isTrigger());
-    ASSERT_EQ(rig.tank->deadFishList.size(), 1u);
+    ASSERT_EQ(rig.tank->DeadFishList().size(), 1u);
     auto* anim = go->transform()->Find("Model")->gameObject()->GetComponent<engine::Animation>();
     EXPECT_FALSE(anim->enabled());
     for (auto* state : anim->states()) EXPECT_EQ(state->speed(), 0.0f);
@@ -233,7 +233,7 @@ TEST_F(FishLife, DeathFloatsTheFishUpAsASolidBodyAndRevivalPutsItBack) {
     frames.Frames(10);
     EXPECT_GT(go->transform()->position().y, y0);  // drifting up
     fish->CatchFish().KillFishInAquarium("OxygenDieReason");  // already dead: nothing
-    EXPECT_EQ(rig.tank->deadFishList.size(), 1u);
+    EXPECT_EQ(rig.tank->DeadFishList().size(), 1u);
 
     fish->CatchFish().Revive();
     EXPECT_FALSE(fish->CatchFish().IsFishDead);
@@ -243,7 +243,7 @@ TEST_F(FishLife, DeathFloatsTheFishUpAsASolidBodyAndRevivalPutsItBack) {
     EXPECT_TRUE(body->isKinematic());
     EXPECT_TRUE(body->useGravity());
     EXPECT_TRUE(box->isTrigger());
-    EXPECT_TRUE(rig.tank->deadFishList.empty());
+    EXPECT_TRUE(rig.tank->DeadFishList().empty());
     EXPECT_TRUE(anim->enabled());
     for (auto* state : anim->states()) EXPECT_EQ(state->speed(), 1.0f);
 }
@@ -261,7 +261,11 @@ TEST_F(FishLife, ARevivedStarvingFishStartsANewCountdownUnlessFed) {
 TEST_F(FishLife, DeadFishStopAtTheWaterSurface) {
     auto* top = engine::GameObject::Create("Top", rig.tankObject->transform());
     top->transform()->SetLocalPosition(engine::Vector3(0, 0.3f, 0));
-    rig.tank->topOfWater = top->transform();
+    {
+        auto parts = rig.tank->GetParts();
+        parts.topOfWater = top->transform();
+        rig.tank->Wire(std::move(parts));
+    }
     SchoolChild* fish = OneFish(100.0f);
     frames.Frames(1);
     fish->CatchFish().KillFishInAquarium("HungerDieReason");
@@ -310,7 +314,7 @@ TEST_F(FishLife, SatisfactionSourcesCountTheTankTheFishLivesIn) {
     rig.contents->IncreaseItemsCount(ItemCategory::SaltPlants);
     rig.AddFish(1, 2);
     SchoolChild* fish = OneFish(42.0f);
-    rig.tank->_currentTemperature = 25.9f;
+    rig.tank->SetCurrentTemperature(25.9f);
     const auto s = fish->PrepareSatisfactionSourcesData();
     EXPECT_EQ(s.DecorationsCount(), 2);
     EXPECT_EQ(s.PlantsCount(), 1);
@@ -345,7 +349,7 @@ TEST_F(FishLife, RemovingASoldFishLeavesTheDeadListAndTheSpawner) {
     ASSERT_EQ(rig.tank->GetNumberOfFishInAquarium(0), 2);
     fish[0]->CatchFish().KillFishInAquarium("HungerDieReason");
     fish[0]->RemoveFishFromSchool();
-    EXPECT_TRUE(rig.tank->deadFishList.empty());
+    EXPECT_TRUE(rig.tank->DeadFishList().empty());
     EXPECT_EQ(rig.spawner->FishCount(), 1);
     EXPECT_EQ(rig.spawner->_childAmount, 1);
     EXPECT_EQ(rig.tank->GetNumberOfFishInAquarium(0), 1);
@@ -357,7 +361,11 @@ TEST_F(FishLife, RemovingASoldFishLeavesTheDeadListAndTheSpawner) {
 
 TEST_F(FishLife, TheBreedingFlagRisesForASpeciesInGoodConditionWithCompany) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    rig.tank->bornFishInAquariumManager = flags;
+    {
+        auto parts = rig.tank->GetParts();
+        parts.bornFishInAquariumManager = flags;
+        rig.tank->Wire(std::move(parts));
+    }
     frames.Frames(1);
     ASSERT_EQ(flags->canBornFishList.size(), 2u);
     std::vector<SchoolChild*> fish = rig.AddFish(0, 1);
@@ -411,7 +419,11 @@ TEST_F(FishLife, AHalfPredatorHuntsOnlyWhenHungryAndOnlySmallerPrey) {
 
 TEST_F(FishLife, ABirthStartedByHandAddsALevelOneFishAtTheParent) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    rig.tank->bornFishInAquariumManager = flags;
+    {
+        auto parts = rig.tank->GetParts();
+        parts.bornFishInAquariumManager = flags;
+        rig.tank->Wire(std::move(parts));
+    }
     frames.Frames(1);
     std::vector<SchoolChild*> parents = rig.AddFish(0, 2);
     for (SchoolChild* p : parents) p->SetHungerLvl(100.0f);

@@ -81,7 +81,7 @@ void Place(SetCameraToPosition* tank, const char* id, const Vector3& at, float y
     holder->transform()->SetLocalRotation(Quaternion::Euler(0, yaw, 0));
     auto* grab = holder->GetComponentInChildren<GrabItem>();
     grab->SetIsPlaced();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
 }
 
 class FishPicture : public testsupport::OffscreenWindowTest {
@@ -100,12 +100,12 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     GameObject* tankObject = Runtime::Get().Instantiate(TankTemplates::TemplateName(*size), Vector3(0, BenchTop, 0.1f),
                                                         Quaternion::identity());
     auto* tank = tankObject->GetComponent<SetCameraToPosition>();
-    tank->_currentTemperature = 24.0f;
+    tank->SetCurrentTemperature(24.0f);
     SchoolController* school = tank->GetSchoolController();
     const float w = size->innerWidth, d = size->innerDepth;
-    if (!tank->topOfWater->Find("FishCeiling")) {
+    if (!tank->GetTopOfWater()->Find("FishCeiling")) {
         FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
+        FishSwimSettings::AddSurfaceCeiling(tank->GetTopOfWater(), w, d);
     }
     HeadlessRunner runner(Frame);
     runner.RunFrames(1);

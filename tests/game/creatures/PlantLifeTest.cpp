@@ -56,7 +56,7 @@ protected:
         plant->EnablePlantGrow();
         return plant;
     }
-    void Temperature(float t) { rig.tank->_currentTemperature = t; }
+    void Temperature(float t) { rig.tank->SetCurrentTemperature(t); }
     static engine::Color Shown(PlantManager* p) { return p->CurrentColor(); }
 
     PlantScriptable species;

@@ -50,7 +50,7 @@ void Place(SetCameraToPosition* tank, const std::string& itemId, const Vector3& 
     holder->transform()->SetLocalPosition(localPosition);
     auto* grab = holder->GetComponentInChildren<GrabItem>();
     grab->SetIsPlaced();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
 }
 
 int Species(const char* itemId) {
@@ -68,7 +68,7 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
     engine::Random::InitState(20261);
     SetCameraToPosition* tank = MakeTank(2);
     ASSERT_NE(tank, nullptr);
-    tank->_currentTemperature = 23.0f;
+    tank->SetCurrentTemperature(23.0f);
     const float w = tank->AquariumSO()->innerWidth, d = tank->AquariumSO()->innerDepth;
     Place(tank, "stone_big_red", Vector3(-0.25f * w, 0.05f, 0.14f * d));
     Place(tank, "wood_tree_root", Vector3(0.22f * w, 0.05f, 0.06f * d));
@@ -80,13 +80,13 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
     SchoolController* school = tank->GetSchoolController();
     // The tank's swim settings as the fish need them (a template built before it adopted them gets
     // them here).
-    if (!tank->topOfWater->Find("FishCeiling")) {
+    if (!tank->GetTopOfWater()->Find("FishCeiling")) {
         FishSwimSettings::Apply(*school, w, d, school->_spawnSphereDimensions.y);
-        FishSwimSettings::AddSurfaceCeiling(tank->topOfWater.get(), w, d);
+        FishSwimSettings::AddSurfaceCeiling(tank->GetTopOfWater(), w, d);
     }
     engine::HeadlessRunner runner(Frame);
     runner.RunFrames(2);
-    ASSERT_TRUE(tank->isAquariumEmpty->CheckAnyFilterWorkInAquarium());
+    ASSERT_TRUE(tank->IsAquariumEmpty()->CheckAnyFilterWorkInAquarium());
 
     for (auto [species, count] : {std::pair{Species("fish_goldfish"), 3}, std::pair{Species("fish_guppy"), 4},
                                   std::pair{Species("fish_neon_tetra"), 3}}) {

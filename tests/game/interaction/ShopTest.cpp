@@ -240,7 +240,7 @@ TEST_F(Shop, SoilPoursIntoTheTankEachPressBuysAgainAndTheSaveFollowsASecondLater
     d.Buy("soil_gravel");
     d.Buy("soil_gravel");
     EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 2 * 30) << "two presses, two purchases";
-    auto* soil = w().tank->putSoil->newGround->GetComponent<engine::MeshRenderer>();
+    auto* soil = w().tank->GetPutSoil()->newGround->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(soil->sharedMaterial(), game::SoilLooks::All()[1]) << "the bought soil is in the tank";
     w().RunSeconds(0.9f);
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "aquarium manager null"));

@@ -197,7 +197,7 @@ TEST(DamagedDocuments, TheGoodDocumentLoadsWithoutLossOrBackup) {
     EXPECT_TRUE(PlayerNotices::All().empty());
     ASSERT_EQ(room.roster->GetAquariumList().size(), 1u);
     auto* tank = room.roster->GetAquariumList()[0]->GetComponent<SetCameraToPosition>();
-    EXPECT_EQ(tank->schoolController->Fish().size(), 2u);
+    EXPECT_EQ(tank->GetSchoolController()->Fish().size(), 2u);
 }
 
 // The notice is in the player's language.

@@ -133,7 +133,7 @@ TEST(DamagedSave, BadTankEntriesAreSkippedAndTheRestLoads) {
     LogCapture log;
     Loaded l = Load(text);
     ASSERT_EQ(l.tanks.size(), 1u);
-    EXPECT_EQ(l.tanks[0]->_currentTemperature, 23.0f);
+    EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 23.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Tank entry 0 of the save document is a JSON number"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "of type 99 could not be rebuilt and is skipped"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "of type -1 could not be rebuilt and is skipped"));
@@ -157,7 +157,7 @@ TEST(DamagedSave, UnknownSaveIdentifiersAreSkippedAndTheOtherObjectsLoad) {
     LogCapture log;
     Loaded l = Load(Document({d}));
     ASSERT_EQ(l.tanks.size(), 1u);
-    const IsAquariumEmpty& contents = *l.tanks[0]->isAquariumEmpty;
+    const IsAquariumEmpty& contents = *l.tanks[0]->IsAquariumEmpty();
     ASSERT_EQ(contents.decorationsList.size(), 1u);
     EXPECT_EQ(contents.decorationsIDList, (std::vector<int32_t>{filter}));
     EXPECT_EQ(Matching(log, "which names no placeable item; skipped") + Matching(log, "has no placed-item part; skipped"), 4)
@@ -179,7 +179,7 @@ TEST(DamagedSave, MoreIdentifiersThanObjectDataAndShortObjectLists) {
     LogCapture log;
     Loaded l = Load(Document({d}));
     ASSERT_EQ(l.tanks.size(), 1u);
-    const IsAquariumEmpty& contents = *l.tanks[0]->isAquariumEmpty;
+    const IsAquariumEmpty& contents = *l.tanks[0]->IsAquariumEmpty();
     ASSERT_EQ(contents.decorationsList.size(), 2u);
     EXPECT_TRUE(log.Has(LogLevel::Error, "To many items in aquariums to load (more ID than real data about decoration"));
     EXPECT_EQ(Matching(log, "To many items in aquariums to load"), 1);
@@ -213,7 +213,7 @@ TEST(DamagedSave, FishCountsBeyondTheSpeciesOrTheDataLoadWhatTheyCan) {
     EXPECT_EQ(fish[1]->FishHungerLvl, 2.0f);
     EXPECT_EQ(fish[2]->FishHungerLvl, 3.0f);
     EXPECT_TRUE(fish[2]->CatchFish().IsFishDead) << "dead without a saved reason";
-    EXPECT_EQ(l.tanks[0]->fishInAquariumList, (std::vector<int32_t>{1, 0, 2}));
+    EXPECT_EQ(l.tanks[0]->FishInAquariumList(), (std::vector<int32_t>{1, 0, 2}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Tank 0: fishInAquariumList[1] is the negative count -2; read as 0"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saved species index 3 is not a species of this tank"));
 }
@@ -239,9 +239,9 @@ TEST(DamagedSave, UnknownSoilNumberKeepsTheSoilAndTheRestLoads) {
     Loaded l = Load(Document({d}));
     ASSERT_EQ(l.tanks.size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saved soil number 7 names no soil material"));
-    auto* soil = l.tanks[0]->newGround->GetComponent<engine::MeshRenderer>();
+    auto* soil = l.tanks[0]->GetNewGround()->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(soil->sharedMaterial(), persist_kit::SoilMaterials()[0]);
-    EXPECT_EQ(l.tanks[0]->newGround->transform()->localPosition(), Vector3(0, 0.04f, 0));
+    EXPECT_EQ(l.tanks[0]->GetNewGround()->transform()->localPosition(), Vector3(0, 0.04f, 0));
     EXPECT_EQ(l.tanks[0]->GetSchoolController()->Fish().size(), 1u);
 }
 
@@ -255,7 +255,7 @@ TEST(DamagedSave, UnreadableSaveTimeReplaysNothing) {
     Loaded l = Load(engine::ToJson(doc));
     ASSERT_EQ(l.tanks.size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a date; no time away is replayed"));
-    EXPECT_EQ(l.tanks[0]->_currentTemperature, 25.0f);
+    EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 25.0f);
     EXPECT_EQ(LoadingProgress::EndCount(), 1);
 }
 

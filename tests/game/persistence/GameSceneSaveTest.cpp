@@ -52,8 +52,8 @@ TEST(GameSceneSave, StoredTanksComeBackInTheGameSceneAndSaveAgain) {
         const AquariumData& record = stored.aquariumsDatas[i];
         auto* tank = roster->GetAquariumList()[i]->GetComponent<SetCameraToPosition>();
         ASSERT_NE(tank, nullptr);
-        EXPECT_EQ(tank->aquariumWaterType, record.aquariumWaterType) << i;
-        EXPECT_EQ(tank->isAquariumEmpty->decorationsIDList, record.decorationIDList) << i;
+        EXPECT_EQ(tank->GetAquariumWaterType(), record.aquariumWaterType) << i;
+        EXPECT_EQ(tank->IsAquariumEmpty()->decorationsIDList, record.decorationIDList) << i;
         int fish = 0;
         for (int n : record.fishInAquariumList) fish += n;
         EXPECT_EQ(tank->GetSchoolController()->FishCount(), fish) << i;

@@ -21,6 +21,7 @@
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/SavedDesignerData.h"
+#include "game/persistence/TankSaver.h"
 
 namespace game {
 namespace {
@@ -102,8 +103,8 @@ TEST(OfflineProgression, TwoAndAHalfSecondsReplayOneOneAndAHalf) {
     ASSERT_EQ(l.tanks.size(), 2u);
     // Finished inside the restoring call: no frame was needed.
     EXPECT_EQ(LoadingProgress::EndCount(), 2);
-    EXPECT_FLOAT_EQ(l.tanks[0]->_currentTemperature, 22.5f);
-    std::vector<PlantManager*> plants = l.tanks[1]->isAquariumEmpty->GetPlants();
+    EXPECT_FLOAT_EQ(l.tanks[0]->CurrentTemperature(), 22.5f);
+    std::vector<PlantManager*> plants = l.tanks[1]->IsAquariumEmpty()->GetPlants();
     ASSERT_EQ(plants.size(), 2u);
     // Each step first compares the plant's clock with its date, then advances it: the third step
     // starts at 2 s (the first plant dies) and lasts the remaining half second (the second plant's
@@ -137,8 +138,8 @@ TEST(OfflineProgression, UnheatedTankCoolsToFourteenAndAHeaterHoldsItsSetting) {
     Loaded l = LoadAway({Tank(25), heated}, TimeSpan::FromHours(1));
     for (int i = 0; i < 20; ++i) engine::Runtime::Get().Tick(0.0f);
     ASSERT_EQ(l.tanks.size(), 2u);
-    EXPECT_EQ(l.tanks[0]->_currentTemperature, 14.0f);
-    EXPECT_EQ(l.tanks[1]->_currentTemperature, 26.0f);
+    EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 14.0f);
+    EXPECT_EQ(l.tanks[1]->CurrentTemperature(), 26.0f);
 }
 
 TEST(OfflineProgression, PlantDiesAtItsPlannedDateWhileAway) {
@@ -153,7 +154,7 @@ TEST(OfflineProgression, PlantDiesAtItsPlannedDateWhileAway) {
         AddObject(cold, "plant_echinodorus", Vector3(0, 0.02f, 0), 0, SaveMoment().AddSeconds(c.plannedAfterSave));
         Loaded l = LoadAway({cold}, TimeSpan::FromSeconds(c.away));
         ASSERT_EQ(l.tanks.size(), 1u);
-        std::vector<PlantManager*> plants = l.tanks[0]->isAquariumEmpty->GetPlants();
+        std::vector<PlantManager*> plants = l.tanks[0]->IsAquariumEmpty()->GetPlants();
         ASSERT_EQ(plants.size(), 1u);
         EXPECT_EQ(plants[0]->IsPlantDead, c.dead) << "planned " << c.plannedAfterSave << " s, away " << c.away << " s";
     }
@@ -174,7 +175,7 @@ TEST(OfflineProgression, APlantSavedDeadGainsNothingWhileAway) {
     ASSERT_EQ(l.tanks.size(), 1u);
     for (int i = 0; i < 30 && LoadingProgress::EndCount() == 0; ++i) engine::Runtime::Get().Tick(0.0f);
     ASSERT_EQ(LoadingProgress::EndCount(), 1);
-    std::vector<PlantManager*> plants = l.tanks[0]->isAquariumEmpty->GetPlants();
+    std::vector<PlantManager*> plants = l.tanks[0]->IsAquariumEmpty()->GetPlants();
     ASSERT_EQ(plants.size(), 2u);
     EXPECT_TRUE(plants[0]->IsPlantDead);
     EXPECT_EQ(plants[0]->SatisfactionModule().GetTotalSatisfaction(), 5.0f);
@@ -211,8 +212,7 @@ TEST(OfflineProgression, AHealthyFishSavesNoReasonAfterACancelledCountdown) {
     EXPECT_EQ(fish[0]->CatchFish().DieReasonToLocalize, "HungerDieReason");
 
     fish[1]->CatchFish().StartWaitAndKillInAquarium("BadWaterDieReason", 600);  // dying again
-    l.tanks[0]->SaveThisAquarium();
-    const AquariumData& record = l.room.saves->aquariumDatasList.back();
+    const AquariumData record = game::TankSaver::SaveThisAquarium(*l.tanks[0]);
     EXPECT_EQ(record.deadFishReasonToLocalizeList,
               (std::vector<std::string>{"", "BadWaterDieReason", "TemperatureDieReason"}));
     EXPECT_EQ(record.isFishDeadList, (std::vector<bool>{false, false, true}));
@@ -225,8 +225,8 @@ TEST(OfflineProgression, ClockSetBackReplaysNothingAndEndsAtOnce) {
     ASSERT_EQ(l.tanks.size(), 1u);
     EXPECT_EQ(LoadingProgress::EndCount(), 1);
     EXPECT_EQ(LoadingProgress::LastReported(), 1.0f);
-    EXPECT_EQ(l.tanks[0]->_currentTemperature, 25.0f);
-    EXPECT_FALSE(l.tanks[0]->isAquariumEmpty->GetPlants().at(0)->IsPlantDead);
+    EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 25.0f);
+    EXPECT_FALSE(l.tanks[0]->IsAquariumEmpty()->GetPlants().at(0)->IsPlantDead);
 }
 
 TEST(OfflineProgression, TheEndAppendsAFreshRecordAFrameLaterAndWritesNothing) {
@@ -247,7 +247,7 @@ TEST(OfflineProgression, AnInactiveTankIsCaughtUpAndEndsTheLoadingToo) {
     EXPECT_FALSE(l.tanks[0]->gameObject()->activeSelf());
     for (int i = 0; i < 20 && LoadingProgress::EndCount() == 0; ++i) engine::Runtime::Get().Tick(0.0f);
     EXPECT_EQ(LoadingProgress::EndCount(), 1);
-    EXPECT_EQ(l.tanks[0]->_currentTemperature, 14.0f);
+    EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 14.0f);
 }
 
 TEST(OfflineProgression, AYearAwayStillFinishes) {

@@ -65,17 +65,19 @@ GameObject* BuildTank(int type) {
     ground->transform()->SetLocalPosition(Vector3(0, 0.02f, 0));
     ground->AddComponent<engine::MeshRenderer>(SoilMaterials()[0]);
 
-    tank->aquariumDefinitionScriptableObj = data.FindAquariumSO(type);
-    tank->aquariumPlaceableItem = data.FindTankItem(type);
-    tank->isAquariumEmpty = contents;
-    tank->putSoil = soil;
-    tank->schoolController = spawner;
-    tank->newGround = ground;
+    game::SetCameraToPosition::Parts parts;
+    parts.aquariumDefinitionScriptableObj = data.FindAquariumSO(type);
+    parts.aquariumPlaceableItem = data.FindTankItem(type);
+    parts.isAquariumEmpty = contents;
+    parts.putSoil = soil;
+    parts.schoolController = spawner;
+    parts.newGround = ground;
+    tank->Wire(std::move(parts));
     soil->newGround = ground;
     soil->setCameraToPosition = tank;
     for (int j = 0; j < DeadFishDecorPerTank; ++j) {
         GameObject* decor = GameObject::Create("Dead fish decor " + std::to_string(j), root->transform());
-        tank->deadFishListForLoad.emplace_back(decor);
+        tank->AddFishForLoad(decor);
     }
     return root;
 }
@@ -226,7 +228,7 @@ game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& it
             if (!plant->myAquarium) plant->myAquarium = &tank;
         }
     }
-    tank.isAquariumEmpty->AddItemInAquarium(grab);
+    tank.IsAquariumEmpty()->AddItemInAquarium(grab);
     return grab;
 }
 

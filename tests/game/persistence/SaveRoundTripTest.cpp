@@ -33,6 +33,7 @@
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 #include "game/persistence/SavedDesignerData.h"
+#include "game/persistence/TankSaver.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,7 @@ FullTank BuildFullTank() {
 
     tank.PutSaltToAquarium();
     tank.MakeAquariumBlackwaterFromLoad();
-    tank._currentTemperature = 26.0f;
+    tank.SetCurrentTemperature(26.0f);
 
     GrabItem* filter = persist_kit::AddPlaced(tank, "filter_sponge", Vector3(-0.25f, 0.1f, 0.1f));
     filter->SetItemIsDirtyValue(true);
@@ -115,8 +116,8 @@ FullTank BuildFullTank() {
     healthy->SatisfactionModule().FromJson(R"({"CurrentLevel":2,"TotalSatisfaction":12.5,"NextSatisfactionIncreaseTime":0.5})");
     healthy->transform()->SetLocalPosition(Vector3(0.0f, 0.12f, -0.03f));
 
-    engine::Destroy(tank.deadFishListForLoad[1].get());
-    engine::GameObject* ground = tank.newGround.get();
+    engine::Destroy(tank.DeadFishListForLoad()[1].get());
+    engine::GameObject* ground = tank.GetNewGround();
     ground->transform()->SetLocalPosition(Vector3(0, 0.03f, 0));
     auto* soil = ground->GetComponent<engine::MeshRenderer>();
     soil->SetSharedMaterial(persist_kit::SoilMaterials()[1]);
@@ -208,15 +209,15 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_EQ(fish[2]->CatchFish().TimeToDie, FLT_MAX);
     EXPECT_EQ(fish[2]->SatisfactionModule().Level(), 2);
     EXPECT_EQ(fish[2]->SatisfactionModule().GetTotalSatisfaction(), 12.5f);
-    EXPECT_EQ(tank->fishInAquariumList, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(tank->FishInAquariumList(), (std::vector<int32_t>{1, 2, 0}));
 
     // Tank and placed objects.
-    EXPECT_EQ(tank->aquariumWaterType, "S");
-    EXPECT_TRUE(tank->isAquariumBlackwater);
-    EXPECT_EQ(tank->_currentTemperature, 26.0f);
-    EXPECT_FALSE(tank->deadFishListForLoad[1]) << "the removed decorative fish stays removed";
-    EXPECT_TRUE(tank->deadFishListForLoad[0]);
-    const IsAquariumEmpty& contents = *tank->isAquariumEmpty;
+    EXPECT_EQ(tank->GetAquariumWaterType(), "S");
+    EXPECT_TRUE(tank->IsAquariumBlackwater());
+    EXPECT_EQ(tank->CurrentTemperature(), 26.0f);
+    EXPECT_FALSE(tank->DeadFishListForLoad()[1]) << "the removed decorative fish stays removed";
+    EXPECT_TRUE(tank->DeadFishListForLoad()[0]);
+    const IsAquariumEmpty& contents = *tank->IsAquariumEmpty();
     ASSERT_EQ(contents.decorationsList.size(), 5u);
     auto* filter = contents.decorationsList[IndexOf(contents, "filter_sponge")]->GetComponent<GrabItem>();
     EXPECT_TRUE(filter->isItemDirty);
@@ -233,7 +234,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_FALSE(contents.GetPlants()[0]->IsPlantDead);
     EXPECT_TRUE(contents.GetPlants()[0]->canGrow);
     EXPECT_TRUE(contents.GetPlants()[1]->IsPlantDead);
-    auto* soil = tank->newGround->GetComponent<engine::MeshRenderer>();
+    auto* soil = tank->GetNewGround()->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(soil->sharedMaterial()->mainTexture(), persist_kit::SoilMaterials()[1]->mainTexture());
     EXPECT_EQ(soil->sharedMaterial()->mainTextureScale(), engine::Vector2(2.0f, 3.0f));
 
@@ -254,7 +255,7 @@ TEST(SaveGuard, TwoSavesWithinASecondGiveOneSaveAndTheWarning) {
     const std::string first = PlayerPrefs::GetString("TestDesignerSave");
     ASSERT_FALSE(first.empty());
 
-    a.tank->_currentTemperature = 20.0f;  // a change the refused save would have written
+    a.tank->SetCurrentTemperature(20.0f);  // a change the refused save would have written
     LogCapture log;
     a.room.saves->SaveGameValues();
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Skipping save request (last save less than 1 seconds ago)"));
@@ -331,7 +332,7 @@ TEST(SaveLoad, SoilColliderHolderGetsTheSoilMaterialAtItsOwnTiling) {
         SetCameraToPosition* tank = persist_kit::AddTank(room, 0);
         engine::GameObject* holder = engine::GameObject::Create("Soil collider holder", tank->transform());
         auto* holderRenderer = holder->AddComponent<engine::MeshRenderer>(persist_kit::SoilMaterials()[0]);
-        PutSoil& soil = *tank->putSoil;
+        PutSoil& soil = *tank->GetPutSoil();
         soil.newGroundColliderHolderRenderer = holderRenderer;
         soil.XColliderTilling = 3.0f;
         soil.YColliderTilling = 1.0f;
@@ -343,11 +344,11 @@ TEST(SaveLoad, SoilColliderHolderGetsTheSoilMaterialAtItsOwnTiling) {
         d.numberOfGroundMaterial = 1;
         d.groundXTilling = 4.0f;
         d.groundYTilling = 5.0f;
-        tank->LoadAquarium(d, SaveMoment());
+        game::TankSaver::LoadAquarium(*tank, d, SaveMoment());
 
         EXPECT_EQ(holderRenderer->sharedMaterial()->mainTexture(), gravel->mainTexture());
         EXPECT_EQ(holderRenderer->sharedMaterial()->mainTextureScale(), c.expected);
-        auto* ground = tank->newGround->GetComponent<engine::MeshRenderer>();
+        auto* ground = tank->GetNewGround()->GetComponent<engine::MeshRenderer>();
         EXPECT_EQ(ground->sharedMaterial()->mainTexture(), gravel->mainTexture());
         EXPECT_EQ(ground->sharedMaterial()->mainTextureScale(), engine::Vector2(4.0f, 5.0f));
     }

@@ -44,7 +44,7 @@ inline game::GrabItem* PlaceItem(game::SetCameraToPosition* tank, const std::str
     holder->transform()->SetLocalPosition(localPosition);
     auto* grab = holder->GetComponentInChildren<game::GrabItem>();
     grab->SetIsPlaced();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
     return grab;
 }
 

@@ -88,7 +88,7 @@ game::GrabItem* Install(game::SetCameraToPosition* tank, const char* id, GameObj
     auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(id);
     GameObject* model = Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), holder->transform());
     auto* grab = model->GetComponentInChildren<game::GrabItem>();
-    tank->isAquariumEmpty->AddItemInAquarium(grab);
+    tank->IsAquariumEmpty()->AddItemInAquarium(grab);
     if (auto* heater = grab->GetComponent<game::HeaterManager>()) {
         heater->SetNewHeaterTemperature(25);
         heater->StartGiveTemperature();

@@ -36,8 +36,8 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
     const auto& s = SizeOf(GetParam());
 
     EXPECT_EQ(tank->AquariumSO(), &s);
-    ASSERT_NE(tank->aquariumPlaceableItem, nullptr);
-    EXPECT_EQ(tank->aquariumPlaceableItem->aquariumSO, &s);
+    ASSERT_NE(tank->GetAquariumPlaceableItem(), nullptr);
+    EXPECT_EQ(tank->GetAquariumPlaceableItem()->aquariumSO, &s);
     EXPECT_EQ(tank->GetAquariumCapacity(), s.waterCapacity);
     EXPECT_EQ(tank->GetAquariumWaterType(), "F");
     ASSERT_TRUE(tank->IsAquariumEmpty());
@@ -45,7 +45,7 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
     EXPECT_TRUE(tank->IsAquariumEmpty()->DeviceHolders()->HeaterHolder());
     EXPECT_TRUE(tank->IsAquariumEmpty()->DeviceHolders()->FilterHolder());
     EXPECT_TRUE(tank->IsAquariumEmpty()->DeviceHolders()->ThermometerHolder());
-    EXPECT_EQ(tank->glassList.size(), 4u);
+    EXPECT_EQ(tank->GetParts().glassList.size(), 4u);
     ASSERT_TRUE(tank->AquariumCollider());
     EXPECT_TRUE(tank->AquariumCollider()->isTrigger());
     EXPECT_TRUE(tank->GetWaterManagerScript());
@@ -53,12 +53,12 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
     EXPECT_TRUE(tank->UseFishFood());
     EXPECT_TRUE(tank->PutFishToAquarium());
     EXPECT_TRUE(tank->GetBornFishInAquariumScript());
-    EXPECT_TRUE(tank->putSoil);
-    EXPECT_TRUE(tank->putSaltTransform);
-    EXPECT_TRUE(tank->virtualCameraLookAtOverride);
-    ASSERT_TRUE(tank->newGround);
-    EXPECT_TRUE(tank->newGround->CompareTag("AquariumGround"));
-    EXPECT_EQ(tank->newGround->layer(), game::Layer::AquariumBackground);
+    EXPECT_TRUE(tank->GetPutSoil());
+    EXPECT_TRUE(tank->GetParts().putSaltTransform);
+    EXPECT_TRUE(tank->GetParts().virtualCameraLookAtOverride);
+    ASSERT_TRUE(tank->GetNewGround());
+    EXPECT_TRUE(tank->GetNewGround()->CompareTag("AquariumGround"));
+    EXPECT_EQ(tank->GetNewGround()->layer(), game::Layer::AquariumBackground);
     EXPECT_TRUE(tank->GetNewGroundMaterial());
 
     // The water surface sits at the full water line.
@@ -70,7 +70,7 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
     ASSERT_TRUE(school);
     const int species = static_cast<int>(game::GameData::Shared().AllFish().allFishScriptables.size());
     EXPECT_EQ(school->SpeciesTemplateCount(), species);
-    EXPECT_EQ(tank->fishInAquariumList, std::vector<int32_t>(static_cast<size_t>(species), 0));
+    EXPECT_EQ(tank->FishInAquariumList(), std::vector<int32_t>(static_cast<size_t>(species), 0));
     scenetest::RunFor(0.2f);
     EXPECT_EQ(school->FishCount(), 0);
     // The swim box lies inside the water.
@@ -113,11 +113,11 @@ TEST_P(TankTemplate, TriggersAreTaggedAndOutOfTheRays) {
 TEST_P(TankTemplate, FillsWithWaterAndBubbles) {
     SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
-    ASSERT_EQ(tank->inAquariumParticles.size(), 1u);
-    EXPECT_FALSE(tank->inAquariumParticles[0]->isPlaying());
+    ASSERT_EQ(tank->GetParts().inAquariumParticles.size(), 1u);
+    EXPECT_FALSE(tank->GetParts().inAquariumParticles[0]->isPlaying());
     tank->InvokeDelayedWaterAndSoilHack();
     scenetest::RunFor(0.05f);
-    EXPECT_TRUE(tank->inAquariumParticles[0]->isPlaying());
+    EXPECT_TRUE(tank->GetParts().inAquariumParticles[0]->isPlaying());
     game::WaterManager* water = tank->GetWaterManagerScript();
     EXPECT_EQ(water->topOfAquariumTransform->localPosition(), water->TopOfAquariumFullTransform()->localPosition());
     EXPECT_FLOAT_EQ(water->feedFishTransform->localPosition().y, water->baseAquariumFeedFishYPosition);
@@ -139,7 +139,7 @@ TEST_P(TankTemplate, ADroppedRockSettlesOnTheSoilAndCounts) {
     const engine::Bounds b = rock->GetComponent<engine::Collider>()->bounds();
     const float soil = scenetest::SoilHeightBelow(b.center);
     EXPECT_NEAR(b.min().y, soil, 0.006f) << "rock bottom " << b.min().y << " soil " << soil;
-    EXPECT_FLOAT_EQ(tank->GetAquariumValue(), tank->aquariumPlaceableItem->itemCost + rock->GetItemCost());
+    EXPECT_FLOAT_EQ(tank->GetAquariumValue(), tank->GetAquariumPlaceableItem()->itemCost + rock->GetItemCost());
 }
 
 TEST_P(TankTemplate, AmbientLoopStartsAtARandomPoint) {
@@ -147,7 +147,7 @@ TEST_P(TankTemplate, AmbientLoopStartsAtARandomPoint) {
     SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
     engine::Random::SetSource(nullptr);
-    engine::AudioSource* ambient = tank->audioSource;
+    engine::AudioSource* ambient = tank->GetAudioSource();
     ASSERT_TRUE(ambient);
     ASSERT_TRUE(ambient->clip());
     EXPECT_TRUE(ambient->loop());
@@ -161,11 +161,11 @@ TEST_P(TankTemplate, BlackwaterPlaysTwoSoundsFromTheTank) {
     audio->AddComponent<game::AudioManager>()->sounds = game::AudioManager::MakeGameSounds();
     SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
-    const int before = tank->audioSource->voiceCount();
+    const int before = tank->GetAudioSource()->voiceCount();
     engine::LogCapture log;
     tank->MakeAquariumBlackwater();
-    EXPECT_TRUE(tank->isAquariumBlackwater);
-    EXPECT_EQ(tank->audioSource->voiceCount(), before + 2);
+    EXPECT_TRUE(tank->IsAquariumBlackwater());
+    EXPECT_EQ(tank->GetAudioSource()->voiceCount(), before + 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -58,7 +58,7 @@ TEST_F(TankWithFish, ValueCountsLivingFishAndNotDeadOnes) {
     game::SchoolChild* a = AddFish(goldfish);
     game::SchoolChild* b = AddFish(goldfish);
     ASSERT_GT(a->GetFishCost(), 0);
-    const float tankCost = tank->aquariumPlaceableItem->itemCost;
+    const float tankCost = tank->GetAquariumPlaceableItem()->itemCost;
     EXPECT_FLOAT_EQ(tank->GetAquariumValue(), tankCost + static_cast<float>(a->GetFishCost() + b->GetFishCost()));
     b->GetCatchFish().KillFishInAquarium("HungerDieReason");
     EXPECT_EQ(b->GetFishCost(), 0);
