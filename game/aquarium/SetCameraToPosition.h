@@ -90,6 +90,8 @@ public:
     // Taken from the tank object when the tank starts.
     engine::BoxCollider* AquariumCollider() const { return _aquariumCollider.get(); }
     engine::AudioSource* GetAudioSource() const { return _audioSource.get(); }
+    // The tank's fish, as this area knows them.
+    game::TankFish* GetTankFish() const { return _parts.schoolController.get(); }
     // The spawner and the feeding mover are creatures-area types, typed where those types are known.
     template <typename S = SchoolController>
     S* GetSchoolController() const {

@@ -48,7 +48,7 @@ void InGameUIController::UpdateLimitCounters() {
     UpdateLevel();
     const AquariumSO* size = tank->AquariumSO();
     const IsAquariumEmpty* contents = tank->IsAquariumEmpty();
-    const TankFish* school = tank->schoolController.get();
+    const TankFish* school = tank->GetTankFish();
     if (LimitCounterUI* c = decorationsLimitCounter.get())
         c->UpdateUI(contents ? contents->DecorationsCount() : 0, size ? size->MaxDecorationsCount() : 0);
     if (LimitCounterUI* c = fishLimitCounter.get())
