@@ -275,7 +275,8 @@ struct RecordCheck {
             }
             if (i < d.objectTempItemCostList.size() && d.objectTempItemCostList[i] < 0.0f) {
                 ++losses.values;
-                Line(Str("objectTempItemCostList[", i, "] ", d.objectTempItemCostList[i], " is negative"));
+                Line(Str("objectTempItemCostList[", i, "] ", d.objectTempItemCostList[i], " is negative; read as 0"));
+                d.objectTempItemCostList[i] = 0.0f;
             }
             if (i < d.heaterTemperatureList.size()) {
                 int32_t& t = d.heaterTemperatureList[i];

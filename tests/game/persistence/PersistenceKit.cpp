@@ -10,6 +10,7 @@
 #include "game/aquarium/EnableInspectorAction.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/ThermometerManager.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
@@ -114,6 +115,10 @@ GameObject* BuildPlaced(const std::string& kind) {
     } else if (kind == "Filter") {
         grab->baseItemName = "filter";
         item->AddComponent<game::EnableInspectorAction>();
+    } else if (kind == "Thermometer") {
+        // As the game's own model: the contents tracker registers a thermometer by this name.
+        grab->baseItemName = "thermometer";
+        item->AddComponent<game::ThermometerManager>();
     } else if (kind == "Plant") {
         grab->baseItemName = "plant";
         grab->isPlantObject = true;
