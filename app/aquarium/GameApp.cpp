@@ -31,6 +31,7 @@
 #include "game/persistence/PlayerNotices.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GlobalScene.h"
+#include "game/services/Services.h"
 
 namespace app {
 
@@ -71,6 +72,7 @@ bool GameApp::Start(const AppOptions& options) {
     if (engine::PlayerPrefs::Store().IsInMemory())
         game::PlayerNotices::Post(game::PlayerNotices::Text("NoticeStoreUnwritable", {options.dataDir}));
     game::ContentGuard::CheckAtStart(game::GameData::Shared());
+    game::Services::InstallLocal(options.dataDir);
 
     engine::Runtime& rt = engine::Runtime::Get();
     if (options.headless) {

@@ -42,6 +42,7 @@ int DemoSaveCommand(std::span<const std::string> args) {
     std::vector<std::string> rest(args.begin(), args.end());
     std::string content, dataDir;
     bool force = false;
+    bool consentAccepted = false;
     DemoStock stock = DefaultDemoStock();
     std::string fullTank;
     if (!TakeContentDir(rest, content) || !TakeDataDir(rest, dataDir)) return 2;
@@ -55,6 +56,8 @@ int DemoSaveCommand(std::span<const std::string> args) {
                 return 2;
             }
             fullTank = rest[++i];
+        } else if (a == "--consent-accepted") {
+            consentAccepted = true;
         } else if (a == "--fish") {
             if (i + 1 >= rest.size() || !ParseStock(rest[i + 1], stock)) {
                 std::cerr << "demo-save: --fish needs fish item ids with counts, like fish_discus:2,fish_guppy:4\n";
@@ -97,6 +100,8 @@ int DemoSaveCommand(std::span<const std::string> args) {
         std::cerr << "demo-save: " << error << "\n";
         return 1;
     }
+    // As after a first start on which the player accepted: pictures and tests go straight to the tank.
+    if (consentAccepted) engine::PlayerPrefs::SetInt(game::PrefKeys::WasConsentAccepted, 1);
     GameReport report;
     report.saveTime = report.now = DateText(engine::Clock::UtcNow());
     report.tanks = CollectTanks();

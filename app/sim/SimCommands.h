@@ -28,7 +28,8 @@ bool TakeContentDir(std::vector<std::string>& args, std::string& dir);
 // false (with a message on stderr) when the flag has no value.
 bool TakeDataDir(std::vector<std::string>& args, std::string& dir);
 
-inline constexpr const char* DemoSaveUsage = "demo-save [--data-dir DIR] [--force] [--fish ID:N,... | --full-tank SIZE] [--content DIR]";
+inline constexpr const char* DemoSaveUsage =
+    "demo-save [--data-dir DIR] [--force] [--fish ID:N,... | --full-tank SIZE] [--consent-accepted] [--content DIR]";
 inline constexpr const char* AdvanceUsage = "advance DURATION [--json] [--write] [--data-dir DIR] [--content DIR]";
 inline constexpr const char* ReportUsage = "report [--json] [--data-dir DIR] [--content DIR]";
 

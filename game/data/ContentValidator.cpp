@@ -324,8 +324,9 @@ private:
             }
             for (const std::string& key : anyTable)
                 if (!required.contains(key) && !t.Find(key)) Add(file, "missing text for " + key + " (other languages have it)");
-            if (const std::string* popup = t.Find("TextSellAquariumPopUp"); popup && popup->find("{0}") == std::string::npos)
-                Add(file, "text for TextSellAquariumPopUp needs the placeholder {0}");
+            for (const char* key : {"TextSellAquariumPopUp", "CrashReportNotice"})
+                if (const std::string* text = t.Find(key); text && text->find("{0}") == std::string::npos)
+                    Add(file, Str("text for ", key, " needs the placeholder {0}"));
         }
     }
 

@@ -80,9 +80,15 @@ constexpr std::array<std::string_view, 71> kInterfaceTerms = {
     "WoodNameTrunkWithMoss",
 };
 
-// Asked for by name elsewhere: the default fish name, plant death reasons, lamp colour names.
-constexpr std::array<std::string_view, 9> kOtherTerms = {
+// Asked for by name elsewhere: the default fish name, plant death reasons, lamp colour names, and the
+// consent, privacy, maintenance, crash, rating and settings screens.
+constexpr std::array<std::string_view, 38> kOtherTerms = {
     "Fish", "PlantWaterTypeDeath", "PlantIsDeadShort", "Blue", "Green", "Yellow", "Red", "Pink", "White",
+    "ConsentTitle", "ConsentBody", "ConsentPrivacyPolicy", "ConsentAgeSwitch", "ConsentAccept",
+    "MaintenanceTitle", "MaintenanceBody", "ConsentFormTitle", "ConsentFormBody", "ConsentFormPersonalised",
+    "ConsentFormNotPersonalised", "CrashReportNotice", "RateTitle", "RateBody", "RateLater", "SettingsTitle",
+    "TextSettings", "UnitsImperial", "MusicVolume", "EffectsVolume", "TextResetProgress", "TextResetTitle",
+    "TextResetBody", "TextReset", "TextDontReset", "MediumSpecsKey", "TextPaused", "TextResume", "TextSaveAndQuit",
 };
 
 constexpr auto kAll = [] {

@@ -7,9 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/scenes/ConsentScreen.h"
 #include "game/screens/GlobalSystemsManager.h"
 #include "game/screens/LoadingOverlay.h"
 #include "game/screens/StartOfGameMenu.h"
+#include "game/services/CrashReporterInit.h"
+#include "game/services/RateAppManager.h"
 #include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
@@ -19,7 +22,10 @@ void GlobalScene::Register() {
 }
 
 void GlobalScene::Build() {
-    engine::GameObject::Create("GlobalSystemsManager")->AddComponent<GlobalSystemsManager>();
+    engine::GameObject* systems = engine::GameObject::Create("GlobalSystemsManager");
+    auto* global = systems->AddComponent<GlobalSystemsManager>();
+    global->rateAppManager = systems->AddComponent<RateAppManager>();
+    systems->AddComponent<CrashReporterInit>();
     engine::GameObject::Create("SavedValueBetweenScenes")->AddComponent<SavedValueBetweenScenes>();
     LoadingOverlay::Build();
 
@@ -39,7 +45,11 @@ void GlobalScene::Build() {
     title->rectTransform()->SetSizeDelta({1400.0f, 200.0f});
     title->rectTransform()->SetAnchoredPosition({0.0f, 80.0f});
 
-    engine::GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();
+    // The start menu waits for the consent flow.
+    engine::GameObject* start = engine::GameObject::Create("StartOfGameMenu");
+    start->AddComponent<StartOfGameMenu>();
+    start->SetActive(false);
+    ConsentScreen::Build(start);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // "GlobalScene", the first scene: the long-lived managers (app services, the values that outlive
-// scenes, the loading overlay) and the start menu, whose start sequence fades to the loading screen
-// and opens "GameScene". Until the consent screen exists the start menu is active at once.
+// scenes, the loading overlay, the crash reporter and the rating prompt), the consent screen, and the
+// start menu, which the consent flow lets go: its start sequence fades to the loading screen and
+// opens "GameScene".
 namespace game {
 
 class GlobalScene {

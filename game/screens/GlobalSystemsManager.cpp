@@ -27,7 +27,6 @@ void GlobalSystemsManager::Awake() {
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::SetTargetFrameRate(CurrentFrameValue());
-    AnalyticsManager().Initialize();
 }
 
 game::AnalyticsManager& GlobalSystemsManager::AnalyticsManager() { return game::AnalyticsManager::Shared(); }

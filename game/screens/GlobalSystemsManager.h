@@ -1,7 +1,7 @@
 #pragma once
 // The long-lived holder of the app-wide services. The first one survives scene loads and applies the
 // frame-rate cap the player chose ("CurrentFPSValue"); a second one destroys its own object.
-// Analytics is initialised when the first one is created (until the consent screen decides it).
+// Analytics is started by the consent flow once the player has accepted.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

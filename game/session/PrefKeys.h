@@ -49,6 +49,12 @@ struct PrefKeys {
     static constexpr int DevModeEnabledDefault = 0;
     static constexpr const char* FishParametersTracked = "FishParametersTracked";  // 1 = fish can die
     static constexpr int FishParametersTrackedDefault = 1;
+
+    // The answer on the privacy form where one is required: 1 personalised ads, 0 not; absent: not asked.
+    static constexpr const char* ConsentFormAnswer = "ConsentFormAnswer";
+    // 1: temperatures in degrees Fahrenheit and capacities in gallons; absent or 0: Celsius and litres.
+    static constexpr const char* UseImperialUnits = "UseImperialUnits";
+    static constexpr int UseImperialUnitsDefault = 0;
 };
 
 }  // namespace game

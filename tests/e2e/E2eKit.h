@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/storage/PrefStore.h"
 
 namespace e2e {
 
@@ -51,7 +52,10 @@ struct Game {
     app::GameApp app;
     engine::ScriptedInput* script = nullptr;
 
-    explicit Game(const std::string& dataDir) {
+    // `consentAccepted`: as for a player who accepted on an earlier start, so the game goes straight
+    // on to the tank; false shows the consent screen of a first start.
+    explicit Game(const std::string& dataDir, bool consentAccepted = true) {
+        if (consentAccepted) engine::PrefStore::OpenInDataDir(dataDir)->SetInt("WasConsentAccepted", 1);
         app::AppOptions options;
         options.dataDir = dataDir;
         options.headless = true;

@@ -84,7 +84,7 @@ TEST(SaveSafety, DamagedContentNeverCostsAStockedSave) {
         SCOPED_TRACE(damage.name);
         engine::Runtime::Get().Reset();
         const std::string dir = e2e::FreshDataDir("damaged-content");
-        ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir}), 0);
+        ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir, "--consent-accepted"}), 0);
         const std::string original = StoredString(dir, "TestDesignerSave");
         ASSERT_FALSE(original.empty());
         const std::string content = DamagedContentCopy(damage);

@@ -24,7 +24,7 @@ float Luma(const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c
 TEST(WindowPicture, RoomAfterLoadingThenThePauseScreen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::string dir = e2e::FreshDataDir("window");
-    ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir}), 0);
+    ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir, "--consent-accepted"}), 0);
 
     app::AppOptions options;
     options.dataDir = dir;

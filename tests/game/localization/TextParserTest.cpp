@@ -1,5 +1,6 @@
 // The text tokenizer: separators, quotes, comments, the token length limit, navigation and numbers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,7 @@ TEST(TextParser, TokensAccumulateOverLoadsAndOverlongTokensStopTheAnalysis) {
 }
 
 TEST(TextParser, LoadsFilesLineByLineAndLimitsTheLines) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "parser-lines.txt";
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("parser-lines-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         out << "first 1 // one\r\nsecond 2\rthird 3\nlast";  // no line break at the end
