@@ -30,7 +30,8 @@ engine::Routine RateAppManager::PerformDelayedRateApp(float delay) {
 
 engine::Routine RateAppManager::RateApp() {
     ReviewService* client = client_ ? client_ : &Services::Review();
-    // The answers may come at once or frames later; they land in state the routine owns.
+    // The answers may come at once or frames later; they land in state shared with the handlers.
+    // Plain frame waits: a lambda temporary inside a co_await expression is mishandled by GCC 12.
     struct Answer {
         bool done = false;
         ReviewService::ErrorCode code = ReviewService::ErrorCode::NoError;
@@ -42,7 +43,7 @@ engine::Routine RateAppManager::RateApp() {
         requested->code = code;
         requested->request = request;
     });
-    co_await engine::WaitUntil([requested] { return requested->done; });
+    while (!requested->done) co_await engine::NextFrame();
     if (requested->code != ReviewService::ErrorCode::NoError) {
         engine::Log::Error(engine::Str("Requesting the review flow failed: ", ToString(requested->code)));
         co_return;
@@ -52,7 +53,7 @@ engine::Routine RateAppManager::RateApp() {
         launched->done = true;
         launched->code = code;
     });
-    co_await engine::WaitUntil([launched] { return launched->done; });
+    while (!launched->done) co_await engine::NextFrame();
     if (launched->code != ReviewService::ErrorCode::NoError) {
         engine::Log::Error(engine::Str("Launching the review flow failed: ", ToString(launched->code)));
         co_return;
