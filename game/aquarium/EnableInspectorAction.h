@@ -1,6 +1,6 @@
 #pragma once
-// A device's inspector action (filters and heaters). The contents tracker only keeps a list of them;
-// the inspection work fills it in.
+// A device's inspector action (filters and heaters), a marker the contents tracker lists per device.
+// It holds no state.
 #include "engine/core/Component.h"
 
 namespace game {

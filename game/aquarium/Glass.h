@@ -1,5 +1,5 @@
 #pragma once
-// One glass pane of a tank. The tank lists its panes; dirt and cleaning come with the glass work.
+// One glass side pane of a tank, listed by its tank controller. It holds no state.
 #include "engine/core/Component.h"
 
 namespace game {

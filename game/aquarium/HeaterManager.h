@@ -1,9 +1,9 @@
 #pragma once
 // A heater in a tank. Once switched on (and its InspectItem known) it drives the tank's water toward
 // its setting every frame; a heater standing in the tank but not switched on only stops the tank
-// from cooling (the tank cools by itself only while it has no heater).
-// Still to come with the device and inspector work: the inspector's heater slider showing the
-// setting, and the self-starting device action that switches it on.
+// from cooling (the tank cools by itself only while it has no heater). The setting is changed through
+// SetNewHeaterTemperature (a loaded save, GrabItem::SetHeaterTemperature). StartGiveTemperature
+// switches it on; no step of play calls it (the demo tank of aquarium-sim does).
 #include <cstdint>
 
 #include "engine/core/Component.h"

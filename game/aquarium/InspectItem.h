@@ -1,6 +1,6 @@
 #pragma once
-// The inspection component of a placed object or fish. The placed-item and tank code only need to
-// find it; the inspection work fills it in.
+// The inspection component of a placed object or fish: a marker the placed-item, plant, fish and
+// heater code look up, and the process-wide flag of an open inspector.
 #include "engine/core/Component.h"
 #include "engine/core/Statics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// An object that floats on the water (GrabItem::isSurfaceItem). Only the part the contents tracker
-// calls lives here so far; the rising-to-the-surface rule comes with the device work.
+// An object that floats on the water (GrabItem::isSurfaceItem): the flags the contents tracker
+// reads. Nothing moves it to the surface: StartGoingToSurface only logs.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

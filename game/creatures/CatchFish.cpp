@@ -56,7 +56,7 @@ void CatchFish::KillFishInAquarium(const std::string& reasonOfDeath) {
     fish.SetFishSoundPlaying(false);
 
     go->SetTag("DeadFish");
-    // The inspector's death text follows the stored reason once the inspection work reads it.
+    // Only the reason's key is kept (SetDieReason, saved with the fish); the localized text is unused.
     (void)reasonOfDeath;
 
     engine::Rigidbody* body = BodyOf(go);

@@ -53,7 +53,7 @@ void PlantManager::Awake() {
             _baseAlbedo = m->GetColor("_Color");
         }
     }
-    // The bubble canvas comes with the condition panels; without it the plant has no bubble.
+    // Without a bubble canvas the plant shows no bubble.
 }
 
 void PlantManager::Update() {
@@ -217,7 +217,7 @@ InfoBubbleFlags PlantManager::GetInfoBubbleFlags() const {
 }
 
 void PlantManager::UpdateInfoBubble() {
-    // No bubble canvas, nothing to refresh (the canvas comes with the condition panels).
+    // No bubble canvas, nothing to refresh.
     if (!_infoBubblesCanvas) return;
     const engine::DateTime now = engine::Clock::UtcNow();
     if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;

@@ -52,8 +52,7 @@ void SchoolChild::Awake() {
     if (!fishSetup) engine::Log::Error("Fish " + gameObject()->name() + " has no species record");
     if (_wasInitialized) return;
     CreationSteps();
-    // The bubble canvas comes with the condition panels; without its template the fish has no bubble
-    // and UpdateInfoBubble does nothing.
+    // Without a bubble canvas template the fish has no bubble and UpdateInfoBubble does nothing.
 }
 
 void SchoolChild::Start() {
@@ -233,7 +232,7 @@ InfoBubbleFlags SchoolChild::GetInfoBubbleFlags() const {
 }
 
 void SchoolChild::UpdateInfoBubble() {
-    // No bubble canvas, nothing to refresh (the canvas comes with the condition panels).
+    // No bubble canvas, nothing to refresh.
     if (!_infoBubblesCanvas) return;
     const engine::DateTime now = engine::Clock::UtcNow();
     if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;

@@ -119,13 +119,12 @@ void PlayerLevelUpPanel::ClaimBasicReward() { Claim(1); }
 void PlayerLevelUpPanel::ClaimRvReward() { Claim(2); }
 
 void PlayerLevelUpPanel::TryClaimAdReward() {
-    // No rewarded video can be shown yet: the button stays off and the plain claim still works.
+    // There is no rewarded video to show: the button stays off and the plain claim works.
     if (engine::Button* ad = claimAdRewardButton.get()) ad->SetInteractable(false);
 }
 
 void PlayerLevelUpPanel::Hide() {
     EconomyHooks::PlayerCanMove(true);
-    // The app-rating attempt after a level-up comes with the rating prompt.
     gameObject()->SetActive(false);
     EconomyHooks::SaveGame();
     HudRefresh::Request();

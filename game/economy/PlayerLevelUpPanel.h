@@ -47,7 +47,7 @@ public:
     engine::Ref<engine::Transform> currencyRewardsRoot;
     engine::Ref<engine::Button> claimBasicRewardButton;
     engine::Ref<engine::Text> basicRewardButtonLabel;
-    engine::Ref<engine::Button> claimAdRewardButton;  // not interactable: no rewarded video yet
+    engine::Ref<engine::Button> claimAdRewardButton;  // never interactable: there is no rewarded video
     engine::Ref<engine::Text> adRewardButtonLabel;
     std::vector<engine::Ref<PlayerLevelUpUnlockedObjectUI>> spawnedItems;
     std::vector<engine::Ref<CurrencyRewardEntryUI>> spawnedCurrencyRewardItems;

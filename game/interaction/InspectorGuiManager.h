@@ -1,6 +1,5 @@
 #pragma once
-// The inspector window's manager. For now only the closing step the back key and the shop use;
-// the window's content comes with the inspection work.
+// The inspector window's manager: the closing step the back key and the shop use.
 #include "engine/core/Component.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
-// Placement set-up. For now only the event the start sequence raises once the game scene has been
-// set up; the placement work binds its design-transform step to it.
+// Placement set-up: the event the start sequence raises once the game scene has been set up.
 #include "engine/core/GameEvent.h"
 
 namespace game {

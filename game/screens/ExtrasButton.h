@@ -1,5 +1,5 @@
 #pragma once
-// The extras entry of the menu; it has nothing to open yet.
+// The extras entry of the menu; it opens nothing.
 #include "engine/core/Component.h"
 
 namespace game {

@@ -14,7 +14,7 @@ class GlobalSystemsManager : public engine::Component {
 public:
     static engine::Ref<GlobalSystemsManager> Instance;
 
-    // Set in the scene (the rating prompt comes with the services).
+    // Set in the scene.
     engine::Ref<game::RateAppManager> rateAppManager;
 
     game::RateAppManager* RateAppManager() const { return rateAppManager.get(); }

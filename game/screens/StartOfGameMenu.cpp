@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/aquarium/SetCameraToPosition.h"
 #include "game/interaction/ObjectPlaceSetup.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
@@ -12,6 +11,7 @@
 #include "game/screens/PauseGame.h"
 #include "game/screens/SceneTransitionManager.h"
 #include "game/session/PrefKeys.h"
+#include "game/session/ToolAction.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ StartOfGameMenu::StartOfGameMenu() {
 bool StartOfGameMenu::InGlobalScene() { return engine::Runtime::Get().activeSceneName() == GlobalSceneName; }
 
 void StartOfGameMenu::Start() {
-    SetCameraToPosition::currentAction = SetCameraToPosition::Action::Empty;
+    CurrentToolAction::current = ToolAction::Empty;
     PauseGame::canPauseGame = false;
     PlayerExactLook::canMakeOhterActions = false;
     PlayerMove::CanMove = false;

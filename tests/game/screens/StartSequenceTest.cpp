@@ -8,22 +8,22 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
 #include "game/interaction/ObjectPlaceSetup.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/screens/Crossfade.h"
 #include "game/screens/LoadingOverlay.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/SceneTransitionManager.h"
 #include "game/screens/StartOfGameMenu.h"
+#include "game/session/ToolAction.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,7 @@ protected:
         g_gameSceneBuilds = 0;
         script = &engine::InputSystem::UseScript();
         RegisterScenes();
-        SetCameraToPosition::currentAction = SetCameraToPosition::Action::CleanGlass;
+        CurrentToolAction::current = ToolAction::CleanGlass;
     }
     float OverlayAlpha() const {
         return SceneTransitionManager::Instance->crossfade->myCanvasGroup->alpha();
@@ -76,7 +76,7 @@ TEST_F(StartSequenceTest, GlobalSceneFadesToTheLoadingScreenThenOpensTheGameScen
     engine::LogCapture log;
     engine::Runtime::Get().LoadScene("GlobalScene");
     runner.RunFrames(1);
-    EXPECT_EQ(SetCameraToPosition::currentAction, SetCameraToPosition::Action::Empty);
+    EXPECT_EQ(CurrentToolAction::current, ToolAction::Empty);
     EXPECT_EQ(Now(), (Flags{false, false, false}));
 
     // 0.1 s, then a second of fade; the game scene opens once the screen is covered.
