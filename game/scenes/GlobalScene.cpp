@@ -10,6 +10,7 @@
 #include "game/scenes/ConsentScreen.h"
 #include "game/screens/GlobalSystemsManager.h"
 #include "game/screens/LoadingOverlay.h"
+#include "game/screens/NoticeBanner.h"
 #include "game/screens/StartOfGameMenu.h"
 #include "game/services/CrashReporterInit.h"
 #include "game/services/RateAppManager.h"
@@ -28,6 +29,7 @@ void GlobalScene::Build() {
     systems->AddComponent<CrashReporterInit>();
     engine::GameObject::Create("SavedValueBetweenScenes")->AddComponent<SavedValueBetweenScenes>();
     LoadingOverlay::Build();
+    NoticeBanner::Build();
 
     // What shows for the moment before the loading screen covers it: the game's name on deep water.
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Title", 0);

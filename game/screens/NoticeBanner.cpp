@@ -1,5 +1,6 @@
 #include "game/screens/NoticeBanner.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,10 @@ namespace game {
 using engine::UiFactory;
 
 NoticeBanner* NoticeBanner::Build() {
+    // One banner for the whole run: built with the first scene, it survives the scene changes.
+    if (NoticeBanner* existing = engine::FindObjectOfType<NoticeBanner>(true)) return existing;
     engine::Canvas* canvas = UiFactory::CreateCanvas("NoticeBanner", SortingOrder);
+    engine::DontDestroyOnLoad(canvas->gameObject());
     auto* banner = canvas->gameObject()->AddComponent<NoticeBanner>();
 
     engine::Image* panel = UiFactory::CreateImage("NoticePanel", canvas->transform(), {0.16f, 0.10f, 0.08f, 0.94f},

@@ -21,7 +21,8 @@ public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Text> label;
 
-    // Builds the banner's canvas with the component, hidden until a notice is pending.
+    // Builds the banner's canvas with the component, hidden until a notice is pending; the one
+    // already built when there is one.
     static NoticeBanner* Build();
 
     void Update() override;

@@ -183,6 +183,23 @@ TEST(SaveSafety, OneProgramPerDataFolderAndTheLockDiesWithItsProcess) {
     EXPECT_TRUE(probe.TryLock(dir, error)) << error;
 }
 
+// A store that cannot be written (its file's place taken by a folder) is said on screen.
+TEST(SaveSafety, AStoreThatCannotBeWrittenIsSaidOnScreen) {
+    const std::string dir = e2e::FreshDataDir("unwritable");
+    fs::create_directories(fs::path(dir) / engine::PrefStore::FileName);
+    app::GameApp game;
+    app::AppOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    options.fixedDt = e2e::Frame;
+    ASSERT_TRUE(game.Start(options)) << "the game still runs, in memory";
+    for (int i = 0; i < 30; ++i) game.Frame(e2e::Frame);
+    const game::NoticeBanner* banner = engine::FindObjectOfType<game::NoticeBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_NE(banner->Shown().find("cannot be saved"), std::string::npos) << banner->Shown();
+    EXPECT_NE(banner->Shown().find(dir), std::string::npos) << "names the folder: " << banner->Shown();
+}
+
 TEST(SaveSafety, WithoutADisplayTheGameSaysSoAndNamesHeadless) {
     const char* vars[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     std::vector<std::pair<std::string, std::string>> kept;
