@@ -22,13 +22,6 @@ std::unique_ptr<engine::PrefStore> Look(const std::string& dataDir) {
     return store;
 }
 
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
 
 TEST(Generations, EverySaveKeepsOneTheRingHoldsTenAndRestoreSwapsThemAround) {
@@ -79,7 +72,7 @@ TEST(Generations, ExportThenImportMovesTheWholeProgressAndDamagedImportsReplaceN
         auto store = engine::PrefStore::Open(fs::path(to) / engine::PrefStore::FileName);
         ASSERT_TRUE(store->SetInt("Money", 7));
     }
-    const std::string exported = FileBytes(file);
+    const std::string exported = e2e::FileBytes(file);
     const fs::path bad = e2e::TempPath("progress-bad.json");
     struct Damage {
         const char* name;
@@ -103,9 +96,9 @@ TEST(Generations, ExportThenImportMovesTheWholeProgressAndDamagedImportsReplaceN
         SCOPED_TRACE(d.name);
         ASSERT_NE(d.text, exported);
         Write(bad, d.text);
-        const std::string before = FileBytes(storeFile);
+        const std::string before = e2e::FileBytes(storeFile);
         EXPECT_NE(e2e::Sim(sim::ImportCommand, {bad.string(), "--data-dir", to}), 0);
-        EXPECT_EQ(FileBytes(storeFile), before) << "nothing replaced";
+        EXPECT_EQ(e2e::FileBytes(storeFile), before) << "nothing replaced";
     }
     EXPECT_EQ(Look(to)->GetInt("Money"), 7);
 

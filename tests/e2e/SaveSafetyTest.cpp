@@ -33,13 +33,6 @@ std::string StoredString(const std::string& dataDir, const std::string& key) {
     return store ? store->GetString(key) : std::string();
 }
 
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // A copy of the shipped content with one damage done to it.
 struct ContentDamage {
     const char* name;
@@ -71,7 +64,7 @@ std::string DamagedContentCopy(const ContentDamage& damage) {
     if (!damage.damage) {
         fs::remove(file);
     } else {
-        const std::string before = FileBytes(file);
+        const std::string before = e2e::FileBytes(file);
         const std::string after = damage.damage(before);
         EXPECT_NE(before, after) << damage.name << " changes nothing";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << after;
@@ -128,12 +121,12 @@ TEST(SaveSafety, ReportAndAdvanceWithoutWriteNeverWriteTheStore) {
         ASSERT_TRUE(store->SetString("TestDesignerSave", text));
     }
     const fs::path file = fs::path(dir) / engine::PrefStore::FileName;
-    const std::string before = FileBytes(file);
+    const std::string before = e2e::FileBytes(file);
     engine::Runtime::Get().Reset();
     EXPECT_EQ(e2e::Sim(sim::ReportCommand, {"--data-dir", dir}), 0);
     engine::Runtime::Get().Reset();
     EXPECT_EQ(e2e::Sim(sim::AdvanceCommand, {"2h", "--data-dir", dir}), 0);
-    EXPECT_EQ(FileBytes(file), before) << "the store file is byte for byte as it was";
+    EXPECT_EQ(e2e::FileBytes(file), before) << "the store file is byte for byte as it was";
     // The journal beside it holds nothing new either.
     std::error_code ec;
     EXPECT_EQ(fs::exists(fs::path(dir) / "prefs.sqlite-wal", ec) ? fs::file_size(fs::path(dir) / "prefs.sqlite-wal") : 0u, 0u);
