@@ -151,25 +151,26 @@ TEST(SaveSafety, OneProgramPerDataFolderAndTheLockDiesWithItsProcess) {
         EXPECT_EQ(e2e::Sim(sim::ReportCommand, {"--data-dir", dir}), 0) << "a look does not need the lock";
     }
     // A process that holds the lock and dies by kill -9 leaves the folder free.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(ready[0]);
         engine::DataDirLock lock;
         std::string error;
         if (!lock.TryLock(dir, error)) _exit(3);
+        const char held = 1;
+        if (write(ready[1], &held, 1) != 1) _exit(4);
         for (;;) pause();
     }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1) << "the child took the lock";
+    close(ready[0]);
     engine::DataDirLock probe;
     std::string error;
-    bool heldByChild = false;
-    for (int i = 0; i < 200 && !heldByChild; ++i) {
-        heldByChild = !probe.TryLock(dir, error);
-        if (!heldByChild) {
-            probe.Release();
-            usleep(5000);
-        }
-    }
-    EXPECT_TRUE(heldByChild);
+    EXPECT_FALSE(probe.TryLock(dir, error)) << "held by the child";
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
