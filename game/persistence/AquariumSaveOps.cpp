@@ -36,6 +36,7 @@
 #include "game/persistence/CatchUpClock.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/persistence/OfflineCatchUp.h"
 #include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
@@ -485,27 +486,11 @@ engine::Routine TankSaver::WaitFrameAndLoadFishPlace(engine::Ref<SetCameraToPosi
 engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPosition> tank, engine::DateTime saveTime,
                                                       float maxLoopsBetweenUIRefresh) {
     if (!tank) co_return;
-    IsAquariumEmpty* contents = tank->IsAquariumEmpty();
     const engine::TimeSpan elapsed = engine::Clock::UtcNow() - saveTime;
     Log::Info(Str("Simulating from ", DateText(saveTime), ", for ", SpanText(elapsed)));
 
-    // Seconds are counted in double: in float, a year away stops shrinking by 1 per step.
-    double secondsLeft = std::max(0.0, elapsed.TotalSeconds());
-    const double totalSeconds = secondsLeft;
-
-    float targetTemperature = SetCameraToPosition::MinWaterTemperature;
-    if (contents && contents->CheckAnyHeaterWorkInAquarium()) {
-        const std::vector<engine::GameObject*> heaters = contents->GetHeaterObjects();
-        if (!heaters.empty())
-            if (auto* heater = heaters.front()->GetComponent<HeaterManager>())
-                targetTemperature = static_cast<float>(heater->currentHeaterTemperature);
-    }
-    Log::Info(Str("Performing offline simulation for ", secondsLeft, " seconds"));
-
-    std::vector<engine::Ref<PlantManager>> plants;
-    if (contents)
-        for (PlantManager* p : contents->GetPlants()) plants.emplace_back(p);
-    int loopCounter = 0;
+    OfflineCatchUp catchUp(*tank, elapsed.TotalSeconds());
+    Log::Info(Str("Performing offline simulation for ", catchUp.SecondsLeft(), " seconds"));
 
     // Saves made before the replay ends are stamped with the time replayed so far; the entry goes
     // when the routine ends in any way (finished, its tank gone, the scene unloaded).
@@ -515,26 +500,11 @@ engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPos
         ~EndOnExit() { CatchUpClock::End(tank); }
     } endOnExit{tank.get()};
 
-    while (secondsLeft > 0.0) {
-        const float step = static_cast<float>(std::min(secondsLeft, 1.0));
-        secondsLeft = std::max(secondsLeft - 1.0, 0.0);
-
-        tank->UpdateWaterTemperature(step, targetTemperature);
-        if (SchoolController* spawner = tank->GetSchoolController()) {
-            // The same life step as the frame's, with the tank as it is after this second's water.
-            const FishTankFacts facts = FishTankFacts::Of(tank.get());
-            const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
-            for (size_t i = 0; i < spawner->_roamers.size(); ++i)
-                if (SchoolChild* fish = spawner->_roamers[i].get())
-                    fish->UpdateFishCondition(step, true, speedFactor, facts);
-        }
-        for (const engine::Ref<PlantManager>& plant : plants)
-            if (plant) plant->PerformSimulation(step, true);
-
-        if (++loopCounter < maxLoopsBetweenUIRefresh) continue;
-        loopCounter = 0;
-        CatchUpClock::Replayed(tank.get(), totalSeconds - secondsLeft);
-        LoadingProgress::Report(static_cast<float>((totalSeconds - secondsLeft) / totalSeconds));
+    const long batch = static_cast<long>(std::max(1.0f, maxLoopsBetweenUIRefresh));
+    while (!catchUp.Done()) {
+        if (catchUp.Run(batch) < batch) break;
+        CatchUpClock::Replayed(tank.get(), catchUp.TotalSeconds() - catchUp.SecondsLeft());
+        LoadingProgress::Report(catchUp.Progress());
         co_await engine::NextFrame();
         // Only a replay run for an inactive tank outlives its tank; stop with the loading ended.
         if (!tank) {
