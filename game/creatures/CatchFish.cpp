@@ -27,8 +27,6 @@ void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
     _myInspectItem = inspectItem;
 }
 
-bool CatchFish::IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
-
 void CatchFish::StartWaitAndKillInAquarium(std::string_view reasonToLocalise, int timeAfterFishDieValue) {
     SetDieReason(reasonToLocalise);
     if (IsFishDead || IsDying()) return;

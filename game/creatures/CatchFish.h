@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Mathf.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ public:
     void Initialize(SchoolChild* owner, InspectItem* inspectItem);
 
     // A countdown is running (TimeToDie is not approximately the largest float).
-    bool IsDying() const;
+    bool IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
 
     // Stores the reason first (also for a dead fish); then, for a living fish without a running
     // countdown, starts one of `timeAfterFishDieValue` seconds.

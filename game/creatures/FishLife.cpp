@@ -21,6 +21,7 @@ FishTankFacts FishTankFacts::Of(const SetCameraToPosition* tank) {
     f.fishMayDie = engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1;
     if (!tank) return f;
     f.inTank = true;
+    f.breedingFlags = tank->GetBornFishInAquariumScript() != nullptr;
     f.wholeDegrees = tank->GetCurrentAquariumTemperature();
     f.fishPerSpecies = tank->FishInAquariumList().data();
     f.speciesCount = tank->FishInAquariumList().size();
@@ -43,9 +44,14 @@ SatisfactionModule::SatisfactionSources Sources(const FishScriptable* s, int32_t
         s ? s->maxFishAmount : 0, tank.wholeDegrees, s ? s->minTemperature : 0, s ? s->maxTemperature : 0);
 }
 
-float MaxHunger(const FishScriptable* species, int level) {
-    if (!species) return 0.0f;
-    const LevelUpData* row = species->GetLevelUpDataByLevel(level);
+const LevelUpData* LevelRow(const FishScriptable* species, const SatisfactionModule& satisfaction) {
+    if (!species) return nullptr;
+    if (satisfaction.ConfigData.LevelUpData == &species->LevelUpData()) return satisfaction.CurrentLevelRow();
+    return species->GetLevelUpDataByLevel(satisfaction.Level());
+}
+
+float MaxHunger(const FishScriptable* species, const SatisfactionModule& satisfaction) {
+    const LevelUpData* row = LevelRow(species, satisfaction);
     return row ? row->maxHunger : 0.0f;
 }
 
@@ -76,7 +82,7 @@ Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const 
     const float t = static_cast<float>(speedFactor) * timeSpent;
     const FishScriptable* species = fish.species;
     CatchFish& death = fish.death;
-    const float maxHunger = MaxHunger(species, fish.satisfaction.Level());
+    const float maxHunger = MaxHunger(species, fish.satisfaction);
 
     fish.satisfaction.RecalculateSatisfaction(
         t, Sources(species, fish.speciesNumber, maxHunger, fish.hunger, tank), death.IsDying());
@@ -102,7 +108,7 @@ Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const 
     if (death.IsDying() && !tank.fishMayDie) death.StopKillFishInAquarium();
 
     Outcome out;
-    out.breedingFlag = tank.FishOfSpecies(fish.speciesNumber) >= 2 &&
+    out.breedingFlag = tank.breedingFlags && tank.FishOfSpecies(fish.speciesNumber) >= 2 &&
                        IsInGoodCondition(species, fish.speciesNumber, fish.hunger, tank);
     if (death.CountDown(t)) {
         death.SetDieReason(DeathReason(species, fish.hunger, tank));

@@ -23,6 +23,7 @@ namespace game {
 
 class CatchFish;
 class FishScriptable;
+struct LevelUpData;
 class SetCameraToPosition;
 
 // What a fish's life step reads of its tank. The same for every fish of the tank within one step,
@@ -39,6 +40,8 @@ struct FishTankFacts {
     bool anyFilterWorks = true;
     // The death switch ("FishParametersTracked").
     bool fishMayDie = true;
+    // The tank keeps breeding flags (a species in good condition with company raises its own).
+    bool breedingFlags = false;
     // The tank's tally, fish per species number (valid for the step it was taken for).
     const int32_t* fishPerSpecies = nullptr;
     size_t speciesCount = 0;
@@ -70,14 +73,18 @@ struct Outcome {
     // The countdown ran out in this step: the death record holds the reason, and a living fish
     // dies now (CatchFish::KillFishInAquarium).
     bool countdownEnded = false;
-    // The species is in good condition and has company: the tank's breeding flag rises.
+    // The species is in good condition and has company: the tank's breeding flag rises (only
+    // looked at for a tank that keeps the flags).
     bool breedingFlag = false;
 };
 
 Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const FishTankFacts& tank);
 
 // The rules the step and the fish's own queries share.
-float MaxHunger(const FishScriptable* species, int level);
+// The species' row of the satisfaction module's level (the module's kept row when it was given that
+// species' table).
+const LevelUpData* LevelRow(const FishScriptable* species, const SatisfactionModule& satisfaction);
+float MaxHunger(const FishScriptable* species, const SatisfactionModule& satisfaction);
 SatisfactionModule::SatisfactionSources Sources(const FishScriptable* species, int32_t speciesNumber, float maxHunger,
                                                 float hunger, const FishTankFacts& tank);
 bool TemperatureOutOfRange(const FishScriptable* species, const FishTankFacts& tank);

@@ -67,9 +67,16 @@ void PlantManager::OnTriggerEnter(engine::Collider* other) {
 
 // ---- worth and growth ----
 
+const LevelUpData* PlantManager::LevelRow() const {
+    if (!plantScriptable) return nullptr;
+    if (_satisfactionModule.ConfigData.LevelUpData == &plantScriptable->LevelUpData())
+        return _satisfactionModule.CurrentLevelRow();
+    return plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level());
+}
+
 int32_t PlantManager::PlantCost() const {
-    if (IsPlantDead || !plantScriptable) return 0;
-    const LevelUpData* row = plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    if (IsPlantDead) return 0;
+    const LevelUpData* row = LevelRow();
     return row ? engine::Mathf::RoundToInt(row->perLevelWorth) : 0;
 }
 
@@ -78,10 +85,12 @@ void PlantManager::UpdatePlantCost() {
 }
 
 void PlantManager::GrowPlant() {
-    const LevelUpData* row = plantScriptable ? plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level()) : nullptr;
-    if (row) {
+    if (const LevelUpData* row = LevelRow()) {
         const float s = std::min(row->perLevelSize, ScaleUnderWater());
-        transform()->SetLocalScale(engine::Vector3(s, s, s));
+        // Every step asks; the object is only touched when the size really changes.
+        engine::Transform* t = transform();
+        const engine::Vector3 now = t->localScale();
+        if (now.x != s || now.y != s || now.z != s) t->SetLocalScale(engine::Vector3(s, s, s));
     }
     UpdatePlantCost();
 }
@@ -120,9 +129,13 @@ void PlantManager::PerformItemInspect() { gameObject()->SendMessage("InspectorEv
 // ---- the life step ----
 
 void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation) {
+    PerformSimulation(timeSpent, isOfflineSimulation, SavedValueBetweenScenes::SpeedAcceleration);
+}
+
+void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation, int speedFactor) {
     // A dead plant does not live, offline as in the frame (a plant saved dead would grow otherwise).
     if (IsPlantDead) return;
-    const float t = static_cast<float>(SavedValueBetweenScenes::SpeedAcceleration) * timeSpent;
+    const float t = static_cast<float>(speedFactor) * timeSpent;
     if (isOfflineSimulation) {
         if (HasPlannedDeath() && OfflineSimulationTime >= PlannedDeathDate) {
             DirectKillPlant();
@@ -133,24 +146,31 @@ void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation) 
         DirectKillPlant();
         return;
     }
+    // Growing ends with the cost brought up to date.
     CheckConditionToGrow(t, isOfflineSimulation);
-    UpdatePlantCost();
 }
 
 bool PlantManager::TemperatureInRange() const {
     const SetCameraToPosition* tank = myAquarium.get();
-    if (!tank || !plantScriptable) return false;
-    const int temperature = static_cast<int>(tank->GetCurrentAquariumTemperature());
+    return tank && InRange(tank->GetCurrentAquariumTemperature());
+}
+
+bool PlantManager::InRange(float wholeDegrees) const {
+    if (!plantScriptable) return false;
+    const int temperature = static_cast<int>(wholeDegrees);
     return temperature >= plantScriptable->minTemperature && temperature <= plantScriptable->maxTemperature;
 }
 
 void PlantManager::CheckConditionToGrow(float timeSpent, bool isOfflineSimulation) {
-    if (TemperatureInRange()) {
+    // The tank is read once for the whole step.
+    const SetCameraToPosition* tank = myAquarium.get();
+    const float wholeDegrees = tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
+    if (tank && InRange(wholeDegrees)) {
         PlantInGoodCondition = true;
         StopKillPlant();
     } else {
         PlantInGoodCondition = false;
-        if (myAquarium && !HasPlannedDeath()) {
+        if (tank && !HasPlannedDeath()) {
             const engine::DateTime from = isOfflineSimulation ? OfflineSimulationTime : engine::Clock::UtcNow();
             PlannedDeathDate = from.AddSeconds(TimeAfterPlantDie);
             if (goBackToNormalColor) StopCoroutine(goBackToNormalColor);
@@ -159,7 +179,7 @@ void PlantManager::CheckConditionToGrow(float timeSpent, bool isOfflineSimulatio
         }
     }
     const bool bad = HasPlannedDeath() ? true : IsTouchingGlass;
-    _satisfactionModule.RecalculateSatisfaction(timeSpent, PrepareSatisfactionSourcesData(), bad);
+    _satisfactionModule.RecalculateSatisfaction(timeSpent, SourcesAt(wholeDegrees), bad);
     GrowPlant();
 }
 
@@ -198,7 +218,10 @@ void PlantManager::Revive() {
 
 SatisfactionModule::SatisfactionSources PlantManager::PrepareSatisfactionSourcesData() const {
     const SetCameraToPosition* tank = myAquarium.get();
-    const float temperature = tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
+    return SourcesAt(tank ? tank->GetCurrentAquariumTemperature() : 0.0f);
+}
+
+SatisfactionModule::SatisfactionSources PlantManager::SourcesAt(float temperature) const {
     // Only the temperature is evaluated for plants; the rest carry the lowest values.
     return SatisfactionModule::SatisfactionSources(
         -FLT_MAX, -FLT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,

@@ -85,8 +85,11 @@ public:
     void UpdatePlantCost();
     // Placed in a tank (or loaded placed): starts growing. Nothing for a dead plant.
     void EnablePlantGrow();
-    // One life step of timeSpent seconds (× the game-speed factor). Nothing for a dead plant.
+    // One life step of timeSpent seconds × the game-speed factor as it is now. Nothing for a dead
+    // plant.
     void PerformSimulation(float timeSpent, bool isOfflineSimulation);
+    // The same step with the speed factor given (the catch-up reads it once per step).
+    void PerformSimulation(float timeSpent, bool isOfflineSimulation, int speedFactor);
     void CheckConditionToGrow(float timeSpent, bool isOfflineSimulation);
     void StopKillPlant();
     // Immediate death with the reason that holds now.
@@ -110,9 +113,12 @@ public:
     engine::Color CurrentColor() const;
 
 private:
+    const game::LevelUpData* LevelRow() const;
     engine::Routine DyingFade();
     engine::Routine BackToNormalFade();
     bool TemperatureInRange() const;
+    bool InRange(float wholeDegrees) const;
+    game::SatisfactionModule::SatisfactionSources SourcesAt(float wholeDegrees) const;
     // The renderer's material, made this plant's own copy first (so one plant's red never reaches
     // the other plants of its species).
     engine::Material* OwnMaterial();

@@ -15,7 +15,6 @@ using Condition = SatisfactionModule::SatisfactionCondition;
 namespace {
 
 int Index(Condition c) { return static_cast<int>(c); }
-bool InTable(Condition c) { return Index(c) >= 0 && Index(c) < SatisfactionModule::ConditionCount; }
 
 // Only the three saved members, under their save names.
 struct SavedData {
@@ -51,30 +50,8 @@ std::string_view SatisfactionConditionName(Condition condition) {
 
 // --- ConditionTable ---
 
-void SatisfactionModule::ConditionTable::Set(Condition c, float value) {
-    if (!InTable(c)) return;  // contributes nothing and has no slot
-    values_[static_cast<size_t>(Index(c))] = value;
-    present_[static_cast<size_t>(Index(c))] = true;
-}
-
-float SatisfactionModule::ConditionTable::Get(Condition c) const {
-    if (!InTable(c)) return 0.0f;
-    return present_[static_cast<size_t>(Index(c))] ? values_[static_cast<size_t>(Index(c))] : 0.0f;
-}
-
-bool SatisfactionModule::ConditionTable::Has(Condition c) const {
-    return InTable(c) && present_[static_cast<size_t>(Index(c))];
-}
-
 bool SatisfactionModule::ConditionTable::empty() const {
     return std::none_of(present_.begin(), present_.end(), [](bool p) { return p; });
-}
-
-float SatisfactionModule::ConditionTable::Sum() const {
-    float sum = 0.0f;
-    for (size_t i = 0; i < values_.size(); ++i)
-        if (present_[i]) sum += values_[i];
-    return sum;
 }
 
 void SatisfactionModule::ConditionTable::Clear() {
@@ -88,43 +65,20 @@ SatisfactionModule::SatisfactionModule(std::vector<SatisfactionCondition> condit
     : _satisfactionConditions(std::move(conditions)) {
     _data.NextSatisfactionIncreaseTime = SecondsToSatisfactionIncrease;
     MaxSatisfactionIncrease = static_cast<int32_t>(_satisfactionConditions.size());
-}
-
-float SatisfactionModule::GetSatisfactionByHunger(const SatisfactionSources& s) {
-    float quarters = std::ceil(s.HungerLvl() / s.MaxHungerLevel() * 4.0f) * 0.25f;
-    // An empty stomach of zero capacity (0 / 0) would otherwise poison the total with NaN.
-    if (std::isnan(quarters)) return 0.0f;
-    return std::clamp(quarters, 0.0f, 1.0f);
-}
-
-int32_t SatisfactionModule::GetSatisfactionByDecorations(const SatisfactionSources& s) {
-    return s.MinDecorations() <= s.DecorationsCount() && s.DecorationsCount() <= s.MaxDecorations() ? 1 : 0;
-}
-
-int32_t SatisfactionModule::GetSatisfactionByPlants(const SatisfactionSources& s) {
-    return s.MinPlants() <= s.PlantsCount() && s.PlantsCount() <= s.MaxPlants() ? 1 : 0;
-}
-
-int32_t SatisfactionModule::GetSatisfactionByFishCount(const SatisfactionSources& s) {
-    return s.MinFish() <= s.FishCount() && s.FishCount() <= s.MaxFish() ? 1 : 0;
-}
-
-int32_t SatisfactionModule::GetSatisfactionByTemperature(const SatisfactionSources& s) {
-    return static_cast<float>(s.MinTemperature()) <= s.Temperature() &&
-                   s.Temperature() <= static_cast<float>(s.MaxTemperature())
-               ? 1
-               : 0;
-}
-
-float SatisfactionModule::GetSatisfactionByCondition(Condition condition, const SatisfactionSources& sources) const {
-    switch (condition) {
-        case Condition::Hunger: return GetSatisfactionByHunger(sources);
-        case Condition::Temperature: return static_cast<float>(GetSatisfactionByTemperature(sources));
-        case Condition::Plants: return static_cast<float>(GetSatisfactionByPlants(sources));
-        case Condition::Decorations: return static_cast<float>(GetSatisfactionByDecorations(sources));
-        case Condition::FishCount: return static_cast<float>(GetSatisfactionByFishCount(sources));
-        case Condition::None: break;
+    // The table's sum runs over its slots in number order; once the step has stored every condition
+    // of the list those are exactly the list's conditions.
+    for (Condition c : _satisfactionConditions) {
+        if (c < Condition::Hunger || c > Condition::FishCount) {
+            knownConditionsOnly_ = false;
+            continue;
+        }
+        needed_[static_cast<size_t>(c)] = true;
     }
+    for (size_t slot = 0; slot < needed_.size(); ++slot)
+        if (needed_[slot]) sumSlots_[sumSlotCount_++] = static_cast<uint8_t>(slot);
+}
+
+float SatisfactionModule::UnsupportedCondition(Condition condition) {
     std::string_view name = SatisfactionConditionName(condition);
     if (name.empty())
         engine::Log::Error(engine::Str("Unsupported satisfaction condition ", Index(condition)));
@@ -135,9 +89,30 @@ float SatisfactionModule::GetSatisfactionByCondition(Condition condition, const 
 
 void SatisfactionModule::RecalculateSatisfaction(float timeSpent, const SatisfactionSources& sources,
                                                  bool isInBadCondition) {
-    for (Condition c : _satisfactionConditions)
-        _data.SatisfactionByCondition.Set(c, GetSatisfactionByCondition(c, sources));
-    _data.PerMinuteSatisfactionIncrease = _data.SatisfactionByCondition.Sum();
+    if (knownConditionsOnly_) {
+        // Each contribution once, then the same sum the table would give.
+        std::array<float, ConditionCount> v{};
+        if (needed_[static_cast<size_t>(Condition::Hunger)]) v[static_cast<size_t>(Condition::Hunger)] = GetSatisfactionByHunger(sources);
+        if (needed_[static_cast<size_t>(Condition::Temperature)])
+            v[static_cast<size_t>(Condition::Temperature)] = static_cast<float>(GetSatisfactionByTemperature(sources));
+        if (needed_[static_cast<size_t>(Condition::Plants)])
+            v[static_cast<size_t>(Condition::Plants)] = static_cast<float>(GetSatisfactionByPlants(sources));
+        if (needed_[static_cast<size_t>(Condition::Decorations)])
+            v[static_cast<size_t>(Condition::Decorations)] = static_cast<float>(GetSatisfactionByDecorations(sources));
+        if (needed_[static_cast<size_t>(Condition::FishCount)])
+            v[static_cast<size_t>(Condition::FishCount)] = static_cast<float>(GetSatisfactionByFishCount(sources));
+        float sum = 0.0f;
+        for (size_t i = 0; i < sumSlotCount_; ++i) {
+            const size_t slot = sumSlots_[i];
+            _data.SatisfactionByCondition.Set(static_cast<Condition>(slot), v[slot]);
+            sum += v[slot];
+        }
+        _data.PerMinuteSatisfactionIncrease = sum;
+    } else {
+        for (Condition c : _satisfactionConditions)
+            _data.SatisfactionByCondition.Set(c, GetSatisfactionByCondition(c, sources));
+        _data.PerMinuteSatisfactionIncrease = _data.SatisfactionByCondition.Sum();
+    }
 
     // At the top level nothing more is gained and the countdown stands still.
     if (_data.Level >= ConfigData.MaxLevelValue) return;
@@ -165,8 +140,12 @@ void SatisfactionModule::RecalculateSatisfaction(float timeSpent, const Satisfac
 void SatisfactionModule::PerformSatisfactionIncrease(bool isInBadCondition) {
     _data.NextSatisfactionIncreaseTime = SecondsToSatisfactionIncrease;
     if (isInBadCondition) return;
-    const game::LevelUpData* next = NextLevelRow();
-    if (!next) return;  // reported; keep the total rather than clamp it to nothing
+    RefreshRows();
+    const game::LevelUpData* next = rows_.next;
+    if (!next) {
+        NextLevelRow();  // reports the missing row; keep the total rather than clamp it to nothing
+        return;
+    }
     _data.TotalSatisfaction = std::clamp(_data.TotalSatisfaction + _data.PerSecondSatisfactionIncrease(), 0.0f,
                                          static_cast<float>(next->RequiredTotalSatisfaction));
 }
@@ -208,17 +187,25 @@ const game::LevelUpData* SatisfactionModule::GetLevelUpDataByLevel(int level) co
     return LevelTable::FindByLevel(*ConfigData.LevelUpData, level);
 }
 
-const game::LevelUpData* SatisfactionModule::RowOrReport(int level) const {
-    const game::LevelUpData* row = GetLevelUpDataByLevel(level);
-    if (!row) engine::Log::Error(engine::Str("Level table has no row for level ", level));
-    return row;
+void SatisfactionModule::FindRows() const {
+    const auto* table = ConfigData.LevelUpData;
+    rows_.table = table;
+    rows_.tableRows = table ? table->data() : nullptr;
+    rows_.tableSize = table ? table->size() : 0;
+    rows_.level = _data.Level;
+    rows_.maxLevel = ConfigData.MaxLevelValue;
+    const int level = _data.Level;
+    const int maxLevel = ConfigData.MaxLevelValue;
+    rows_.nextLevel = (maxLevel == 1 || level >= maxLevel) ? level : level + 1;
+    rows_.current = GetLevelUpDataByLevel(level);
+    rows_.next = GetLevelUpDataByLevel(rows_.nextLevel);
+    rows_.valid = true;
 }
 
 const game::LevelUpData* SatisfactionModule::NextLevelRow() const {
-    int level = _data.Level;
-    int maxLevel = ConfigData.MaxLevelValue;
-    if (maxLevel == 1 || level >= maxLevel) return RowOrReport(level);
-    return RowOrReport(level + 1);
+    RefreshRows();
+    if (!rows_.next) engine::Log::Error(engine::Str("Level table has no row for level ", rows_.nextLevel));
+    return rows_.next;
 }
 
 float SatisfactionModule::GetNextLevelTotalSatisfactionRequirement() const {
@@ -235,7 +222,9 @@ float SatisfactionModule::GetCurrentLevelSatisfaction() const {
     int level = _data.Level;
     int maxLevel = ConfigData.MaxLevelValue;
     if (maxLevel == 1) return _data.TotalSatisfaction;
-    const game::LevelUpData* row = RowOrReport(level < maxLevel ? level : level - 1);
+    const int rowLevel = level < maxLevel ? level : level - 1;
+    const game::LevelUpData* row = GetLevelUpDataByLevel(rowLevel);
+    if (!row) engine::Log::Error(engine::Str("Level table has no row for level ", rowLevel));
     return row ? _data.TotalSatisfaction - static_cast<float>(row->RequiredTotalSatisfaction) : _data.TotalSatisfaction;
 }
 

@@ -5,7 +5,9 @@
 // The module holds no reference to its creature: the creature hands in measured values and the
 // elapsed time, so a step can be tested without a frame loop. Runs for every creature on every
 // frame and every offline second: no allocation in the per-step path.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -78,15 +80,30 @@ public:
     // this is read and written every step of every creature.
     class ConditionTable {
     public:
-        void Set(SatisfactionCondition c, float value);
+        void Set(SatisfactionCondition c, float value) {
+            if (!InTable(c)) return;  // contributes nothing and has no slot
+            values_[Slot(c)] = value;
+            present_[Slot(c)] = true;
+        }
         // The stored value, or 0 when the condition has none.
-        float Get(SatisfactionCondition c) const;
-        bool Has(SatisfactionCondition c) const;
+        float Get(SatisfactionCondition c) const { return Has(c) ? values_[Slot(c)] : 0.0f; }
+        bool Has(SatisfactionCondition c) const { return InTable(c) && present_[Slot(c)]; }
         bool empty() const;
-        float Sum() const;
+        // In the order of the conditions' numbers.
+        float Sum() const {
+            float sum = 0.0f;
+            for (size_t i = 0; i < values_.size(); ++i)
+                if (present_[i]) sum += values_[i];
+            return sum;
+        }
         void Clear();
 
     private:
+        static bool InTable(SatisfactionCondition c) {
+            return static_cast<int32_t>(c) >= 0 && static_cast<int32_t>(c) < ConditionCount;
+        }
+        static size_t Slot(SatisfactionCondition c) { return static_cast<size_t>(c); }
+
         std::array<float, ConditionCount> values_{};
         std::array<bool, ConditionCount> present_{};
     };
@@ -124,13 +141,39 @@ public:
     // In bad condition the ticks still run but add nothing.
     void RecalculateSatisfaction(float timeSpent, const SatisfactionSources& sources, bool isInBadCondition);
 
-    float GetSatisfactionByCondition(SatisfactionCondition condition, const SatisfactionSources& sources) const;
+    float GetSatisfactionByCondition(SatisfactionCondition condition, const SatisfactionSources& sources) const {
+        switch (condition) {
+            case SatisfactionCondition::Hunger: return GetSatisfactionByHunger(sources);
+            case SatisfactionCondition::Temperature: return static_cast<float>(GetSatisfactionByTemperature(sources));
+            case SatisfactionCondition::Plants: return static_cast<float>(GetSatisfactionByPlants(sources));
+            case SatisfactionCondition::Decorations: return static_cast<float>(GetSatisfactionByDecorations(sources));
+            case SatisfactionCondition::FishCount: return static_cast<float>(GetSatisfactionByFishCount(sources));
+            case SatisfactionCondition::None: break;
+        }
+        return UnsupportedCondition(condition);
+    }
     // Fill fraction rounded up to the next quarter: any food gives 0.25, over three quarters 1.
-    static float GetSatisfactionByHunger(const SatisfactionSources& sources);
-    static int32_t GetSatisfactionByDecorations(const SatisfactionSources& sources);
-    static int32_t GetSatisfactionByPlants(const SatisfactionSources& sources);
-    static int32_t GetSatisfactionByFishCount(const SatisfactionSources& sources);
-    static int32_t GetSatisfactionByTemperature(const SatisfactionSources& sources);
+    static float GetSatisfactionByHunger(const SatisfactionSources& s) {
+        const float quarters = std::ceil(s.HungerLvl() / s.MaxHungerLevel() * 4.0f) * 0.25f;
+        // An empty stomach of zero capacity (0 / 0) would otherwise poison the total with NaN.
+        if (std::isnan(quarters)) return 0.0f;
+        return std::clamp(quarters, 0.0f, 1.0f);
+    }
+    static int32_t GetSatisfactionByDecorations(const SatisfactionSources& s) {
+        return s.MinDecorations() <= s.DecorationsCount() && s.DecorationsCount() <= s.MaxDecorations() ? 1 : 0;
+    }
+    static int32_t GetSatisfactionByPlants(const SatisfactionSources& s) {
+        return s.MinPlants() <= s.PlantsCount() && s.PlantsCount() <= s.MaxPlants() ? 1 : 0;
+    }
+    static int32_t GetSatisfactionByFishCount(const SatisfactionSources& s) {
+        return s.MinFish() <= s.FishCount() && s.FishCount() <= s.MaxFish() ? 1 : 0;
+    }
+    static int32_t GetSatisfactionByTemperature(const SatisfactionSources& s) {
+        return static_cast<float>(s.MinTemperature()) <= s.Temperature() &&
+                       s.Temperature() <= static_cast<float>(s.MaxTemperature())
+                   ? 1
+                   : 0;
+    }
     // The contribution last computed for that condition, or 0.
     float GetSatisfactionByCondition(SatisfactionCondition condition) const {
         return _data.SatisfactionByCondition.Get(condition);
@@ -152,6 +195,12 @@ public:
     int32_t SecondsToLevelUp() const;
 
     const game::LevelUpData* GetLevelUpDataByLevel(int level) const;
+    // The row of the current level (none when the table lacks it); kept until the level or the
+    // table changes.
+    const game::LevelUpData* CurrentLevelRow() const {
+        RefreshRows();
+        return rows_.current;
+    }
     float GetNextLevelTotalSatisfactionRequirement() const;
     // The size of the current step.
     float GetNextLevelSatisfactionRequirement() const;
@@ -174,11 +223,38 @@ public:
     ConfigBasedData ConfigData;
 
 private:
+    // The rows the step reads, found once per level: looking them up is a walk over the table.
+    struct LevelRows {
+        const std::vector<game::LevelUpData>* table = nullptr;
+        const game::LevelUpData* tableRows = nullptr;
+        size_t tableSize = 0;
+        int32_t level = 0;
+        int32_t maxLevel = 0;
+        bool valid = false;
+        const game::LevelUpData* current = nullptr;
+        const game::LevelUpData* next = nullptr;
+        int32_t nextLevel = 0;  // the level of the row `next` stands for
+    };
+    void RefreshRows() const {
+        const auto* table = ConfigData.LevelUpData;
+        if (rows_.valid && rows_.level == _data.Level && rows_.maxLevel == ConfigData.MaxLevelValue &&
+            rows_.table == table && (!table || (rows_.tableRows == table->data() && rows_.tableSize == table->size())))
+            return;
+        FindRows();
+    }
+    void FindRows() const;
     const game::LevelUpData* NextLevelRow() const;
-    const game::LevelUpData* RowOrReport(int level) const;
+    static float UnsupportedCondition(SatisfactionCondition condition);
 
     Data _data;
     std::vector<SatisfactionCondition> _satisfactionConditions;
+    // The list as the step uses it: which contributions to compute and the table's slots in number
+    // order; a list with a condition outside the formulas takes the general path (and its report).
+    bool knownConditionsOnly_ = true;
+    std::array<bool, ConditionCount> needed_{};
+    std::array<uint8_t, ConditionCount> sumSlots_{};
+    size_t sumSlotCount_ = 0;
+    mutable LevelRows rows_;
 };
 
 std::string_view SatisfactionConditionName(SatisfactionModule::SatisfactionCondition condition);

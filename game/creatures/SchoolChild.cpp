@@ -150,7 +150,7 @@ std::string_view SchoolChild::GetDeathReason() const {
 
 // ---- properties ----
 
-float SchoolChild::MaxFishHungerLvl() const { return FishLife::MaxHunger(fishSetup, _satisfactionModule.Level()); }
+float SchoolChild::MaxFishHungerLvl() const { return FishLife::MaxHunger(fishSetup, _satisfactionModule); }
 
 bool SchoolChild::CanDie() { return engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1; }
 
@@ -175,11 +175,13 @@ void SchoolChild::AddSomeFood(float addedAmount) {
 }
 
 void SchoolChild::GrowFish() {
-    if (!fishSetup) return;
-    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    const LevelUpData* row = FishLife::LevelRow(fishSetup, _satisfactionModule);
     if (!row) return;
     const float s = row->perLevelSize;
-    transform()->SetLocalScale(engine::Vector3(s, s, s));
+    // Every step asks; the body is only touched when the size really changes.
+    engine::Transform* t = transform();
+    const engine::Vector3 now = t->localScale();
+    if (now.x != s || now.y != s || now.z != s) t->SetLocalScale(engine::Vector3(s, s, s));
 }
 
 engine::Vector3 SchoolChild::GetAndSetStartCurrentFishSize() {
@@ -192,7 +194,7 @@ engine::Vector3 SchoolChild::GetAndSetStartCurrentFishSize() {
 
 int32_t SchoolChild::GetFishCost() const {
     if (_catchFish.IsFishDead || !fishSetup) return 0;
-    const LevelUpData* row = fishSetup->GetLevelUpDataByLevel(_satisfactionModule.Level());
+    const LevelUpData* row = FishLife::LevelRow(fishSetup, _satisfactionModule);
     return row ? engine::Mathf::RoundToInt(row->perLevelWorth) : 0;
 }
 

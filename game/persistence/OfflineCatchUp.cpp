@@ -45,16 +45,16 @@ void OfflineCatchUp::Step() {
     const float step = static_cast<float>(std::min(secondsLeft_, 1.0));
     secondsLeft_ = std::max(secondsLeft_ - 1.0, 0.0);
 
+    const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
     tank.UpdateWaterTemperature(step, targetTemperature_);
     if (SchoolController* spawner = tank.GetSchoolController()) {
         // The same life step as the frame's, with the tank as it is after this second's water.
         const FishTankFacts facts = FishTankFacts::Of(&tank);
-        const int speedFactor = SavedValueBetweenScenes::SpeedAcceleration;
         for (size_t i = 0; i < spawner->_roamers.size(); ++i)
             if (SchoolChild* fish = spawner->_roamers[i].get()) fish->UpdateFishCondition(step, true, speedFactor, facts);
     }
     for (const engine::Ref<PlantManager>& plant : plants_)
-        if (plant) plant->PerformSimulation(step, true);
+        if (plant) plant->PerformSimulation(step, true, speedFactor);
 }
 
 }  // namespace game
