@@ -46,9 +46,9 @@ HugeTank BuildHugeTank() {
     engine::Runtime::Get().Tick(0.0f);
     h.tank = go->GetComponent<game::SetCameraToPosition>();
     persist_kit::FillTank(*h.tank, 24);
-    h.tank->_currentTemperature = 24.0f;
-    h.fish = h.tank->schoolController->Fish();
-    h.plants = h.tank->isAquariumEmpty->GetPlants();
+    h.tank->SetCurrentTemperature(24.0f);
+    h.fish = h.tank->GetSchoolController()->Fish();
+    h.plants = h.tank->IsAquariumEmpty()->GetPlants();
     return h;
 }
 
@@ -133,8 +133,8 @@ struct Bound {
 
 Bound BoundOf(const HugeTank& h) {
     Bound b;
-    b.decorations = h.tank->isAquariumEmpty->GetTotalDecorationCount();
-    b.plantsCount = h.tank->isAquariumEmpty->GetItemsCount(game::ItemCategory::FreshPlants);
+    b.decorations = h.tank->IsAquariumEmpty()->GetTotalDecorationCount();
+    b.plantsCount = h.tank->IsAquariumEmpty()->GetItemsCount(game::ItemCategory::FreshPlants);
     for (const game::SchoolChild* f : h.fish) {
         const game::FishScriptable& s = *f->fishSetup;
         b.fishSpecies.push_back({s.minDecorations, s.maxDecorations, s.minPlants, s.maxPlants, s.minFishAmount,
