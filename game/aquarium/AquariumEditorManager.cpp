@@ -8,7 +8,6 @@
 
 namespace game {
 
-AquariumEditorManager* AquariumEditorManager::aquariumEditorManager = nullptr;
 engine::Ref<PlayerExactLook> AquariumEditorManager::playerExactLook;
 bool AquariumEditorManager::canShowAlgaeEaterChange = true;
 bool AquariumEditorManager::haveEmptyHands = true;
@@ -16,7 +15,6 @@ bool AquariumEditorManager::haveSecoundCollectEmptyHands = true;
 
 namespace {
 engine::StaticReset g_reset([] {
-    AquariumEditorManager::aquariumEditorManager = nullptr;
     AquariumEditorManager::playerExactLook = nullptr;
     AquariumEditorManager::canShowAlgaeEaterChange = true;
     AquariumEditorManager::haveEmptyHands = true;
@@ -25,20 +23,12 @@ engine::StaticReset g_reset([] {
 }  // namespace
 
 void AquariumEditorManager::Awake() {
-    if (aquariumEditorManager && aquariumEditorManager != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    aquariumEditorManager = this;
+    if (!ClaimInstance()) return;
     if (!allFishScriptables) allFishScriptables = &GameData::Shared().AllFish();
     if (!allPlantScriptables) allPlantScriptables = &GameData::Shared().AllPlants();
     allFishScriptables->Initialize();
     allPlantScriptables->Initialize();
     currentActiveCamera = engine::Camera::main();
-}
-
-void AquariumEditorManager::OnDestroy() {
-    if (aquariumEditorManager == this) aquariumEditorManager = nullptr;
 }
 
 int AquariumEditorManager::GetMaterialNumber(const std::shared_ptr<engine::Texture>& textureToCheck) const {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Camera;
@@ -20,11 +21,11 @@ class AllFishScriptables;
 class AllPlantScriptables;
 class PlayerExactLook;
 
-class AquariumEditorManager : public engine::Component {
+class AquariumEditorManager : public engine::SingleInstance<AquariumEditorManager> {
 public:
     // The first instance, cleared when it is destroyed; a second one destroys its own object when
     // created.
-    static AquariumEditorManager* aquariumEditorManager;
+    static inline engine::Ref<AquariumEditorManager>& aquariumEditorManager = instance_;
     // The tap ray caster on the main camera; it registers itself here when it starts.
     static engine::Ref<game::PlayerExactLook> playerExactLook;
     // Hand flags: true at program start; no game flow changes them.
@@ -44,7 +45,6 @@ public:
 
     // First instance: initialises the species lists and takes the main camera.
     void Awake() override;
-    void OnDestroy() override;
 
     static void FreeHands() { haveEmptyHands = true; }
     static void HandsNotFree() { haveEmptyHands = false; }

@@ -148,7 +148,7 @@ int GrabItem::SaveId(const Item* item) {
 void GrabItem::ApplyDirtyLook() {
     const int saveId = SaveId(objectAssetItem);
     if (std::find(std::begin(DirtyFilterSaveIds), std::end(DirtyFilterSaveIds), saveId) == std::end(DirtyFilterSaveIds)) return;
-    auto* editor = AquariumEditorManager::aquariumEditorManager;
+    AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager;
     engine::MaterialPtr dirty = editor ? editor->dirtyFilterMaterial : nullptr;
     if (!dirty) return;
     if (!renderer) renderer = GetComponent<engine::MeshRenderer>();

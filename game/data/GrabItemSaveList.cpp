@@ -8,18 +8,8 @@
 
 namespace game {
 
-engine::Ref<GrabItemSaveList> GrabItemSaveList::grabItemSaveList;
-
-namespace {
-engine::StaticReset g_reset([] { GrabItemSaveList::grabItemSaveList = nullptr; });
-}
-
 void GrabItemSaveList::Awake() {
-    if (grabItemSaveList && grabItemSaveList.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    grabItemSaveList = this;
+    if (!ClaimInstance()) return;
     if (!staticIDInventory) staticIDInventory = &GameData::Shared().SaveIdCatalogue();
     allItemsStaticID = staticIDInventory->Items();
 }

@@ -6,15 +6,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/data/Inventory.h"
 #include "game/data/Item.h"
 
 namespace game {
 
-class GrabItemSaveList : public engine::Component {
+class GrabItemSaveList : public engine::SingleInstance<GrabItemSaveList> {
 public:
     // The instance; empty until the first one is created.
-    static engine::Ref<GrabItemSaveList> grabItemSaveList;
+    static inline engine::Ref<GrabItemSaveList>& grabItemSaveList = instance_;
 
     // Editor-set: the save-identifier catalogue. Left unset, the shared game data's catalogue is
     // used (the one content/save_ids.json describes).

@@ -11,24 +11,9 @@
 
 namespace game {
 
-engine::Ref<Gems> Gems::Instance;
-
 namespace {
-engine::StaticReset g_reset([] { Gems::Instance = nullptr; });
 constexpr CurrencyKeys kKeys{PrefKeys::Gems, PrefKeys::GemsDefault, PrefKeys::LifetimeGems, PrefKeys::LifetimeGemsDefault};
 }  // namespace
-
-void Gems::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void Gems::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
-}
 
 void Gems::OnEnable() { UpdateMoneyOnUI(); }
 

@@ -4,6 +4,7 @@
 // instance; a second one destroys its own object.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Text;
@@ -13,9 +14,9 @@ namespace game {
 
 class MoveMoneyManager;
 
-class Gems : public engine::Component {
+class Gems : public engine::SingleInstance<Gems> {
 public:
-    static engine::Ref<Gems> Instance;
+    static inline engine::Ref<Gems>& Instance = instance_;
 
     engine::Ref<MoveMoneyManager> moveGemsManager;
     engine::Ref<engine::Text> gemsLabel;  // may be absent
@@ -25,9 +26,7 @@ public:
     int GetMoney() const;
     void UpdateMoneyOnUI();
 
-    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

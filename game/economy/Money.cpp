@@ -11,24 +11,9 @@
 
 namespace game {
 
-engine::Ref<Money> Money::Instance;
-
 namespace {
-engine::StaticReset g_reset([] { Money::Instance = nullptr; });
 constexpr CurrencyKeys kKeys{PrefKeys::Money, PrefKeys::MoneyDefault, PrefKeys::LifetimeMoney, PrefKeys::LifetimeMoneyDefault};
 }  // namespace
-
-void Money::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void Money::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
-}
 
 void Money::OnEnable() { UpdateMoneyOnUI(); }
 

@@ -5,6 +5,7 @@
 // to analytics. One instance; a second one destroys its own object.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Text;
@@ -14,9 +15,9 @@ namespace game {
 
 class MoveMoneyManager;
 
-class Money : public engine::Component {
+class Money : public engine::SingleInstance<Money> {
 public:
-    static engine::Ref<Money> Instance;
+    static inline engine::Ref<Money>& Instance = instance_;
 
     engine::Ref<MoveMoneyManager> moveMoneyManager;
     engine::Ref<engine::Text> moneyLabel;  // may be absent
@@ -27,9 +28,7 @@ public:
     int GetMoney() const;
     void UpdateMoneyOnUI();
 
-    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

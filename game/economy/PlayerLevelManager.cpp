@@ -14,12 +14,10 @@
 
 namespace game {
 
-engine::Ref<PlayerLevelManager> PlayerLevelManager::Instance;
 int PlayerLevelManager::NextLevelExpThreshold = 0;
 
 namespace {
 engine::StaticReset g_reset([] {
-    PlayerLevelManager::Instance = nullptr;
     PlayerLevelManager::NextLevelExpThreshold = 0;
 });
 }  // namespace
@@ -48,11 +46,7 @@ void PlayerLevelManager::LoadFrom(const PlayerLevelTable& table) {
 }
 
 void PlayerLevelManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance()) return;
     NextLevelExpThreshold = ThresholdFor(playerLevelData, PlayerLevel() + 1);
     itemsByLevelDict.clear();
     for (const ItemsByLevelData& entry : itemsByLevelData) {
@@ -69,10 +63,6 @@ void PlayerLevelManager::Start() {
     // Level-ups whose rewards were never claimed (the game closed with the panel open) come back.
     if (PlayerLevelUpPanel* panel = playerLevelUpPanel.get())
         panel->RestoreUnclaimed([this](int level) { return ItemsForLevel(level); });
-}
-
-void PlayerLevelManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
 }
 
 std::vector<Item*> PlayerLevelManager::ItemsForLevel(int level) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/data/PlayerLevelTable.h"
 #include "game/economy/PlayerLevelData.h"
 
@@ -17,12 +18,12 @@ namespace game {
 class NewItemsManager;
 class PlayerLevelUpPanel;
 
-class PlayerLevelManager : public engine::Component {
+class PlayerLevelManager : public engine::SingleInstance<PlayerLevelManager> {
 public:
     using ItemsByLevelData = LevelUnlocks;
     using CurrencyRewardData = CurrencyReward;
 
-    static engine::Ref<PlayerLevelManager> Instance;
+    static inline engine::Ref<PlayerLevelManager>& Instance = instance_;
 
     engine::Ref<NewItemsManager> newItemsManager;
     engine::Ref<PlayerLevelUpPanel> playerLevelUpPanel;
@@ -54,7 +55,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static int ThresholdFor(const PlayerLevelData& data, int level);

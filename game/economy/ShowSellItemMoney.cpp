@@ -8,24 +8,6 @@
 
 namespace game {
 
-engine::Ref<ShowSellItemMoney> ShowSellItemMoney::showSellItemMoney;
-
-namespace {
-engine::StaticReset g_reset([] { ShowSellItemMoney::showSellItemMoney = nullptr; });
-}
-
-void ShowSellItemMoney::Awake() {
-    if (showSellItemMoney && showSellItemMoney.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    showSellItemMoney = this;
-}
-
-void ShowSellItemMoney::OnDestroy() {
-    if (showSellItemMoney.get() == this) showSellItemMoney = nullptr;
-}
-
 EarndMoneyAnimation* ShowSellItemMoney::SpawnCollectedMoney(const engine::Vector3& positionToSpawn, int moneyToShow) {
     engine::Runtime& rt = engine::Runtime::Get();
     if (!rt.HasTemplate(animationHolder)) {

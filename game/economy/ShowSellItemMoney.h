@@ -6,23 +6,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Singleton.h"
 
 namespace game {
 
 class EarndMoneyAnimation;
 
-class ShowSellItemMoney : public engine::Component {
+class ShowSellItemMoney : public engine::SingleInstance<ShowSellItemMoney> {
 public:
     // The registered template of the floating text (an EarndMoneyAnimation or the photo variant).
     std::string animationHolder;
-    static engine::Ref<ShowSellItemMoney> showSellItemMoney;
+    static inline engine::Ref<ShowSellItemMoney>& showSellItemMoney = instance_;
 
     // A copy of the template at `positionToSpawn`, unrotated, showing `moneyToShow`. Null (after an
     // error line) when the template is unknown.
     EarndMoneyAnimation* SpawnCollectedMoney(const engine::Vector3& positionToSpawn, int moneyToShow);
 
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

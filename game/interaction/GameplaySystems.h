@@ -5,16 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
+#include "engine/core/Singleton.h"
 #include "game/interaction/OutlineManager.h"
 
 namespace game {
 
 class InAquariumPlacementController;
 
-class GameplaySystems : public engine::Component {
+class GameplaySystems : public engine::SingleInstance<GameplaySystems> {
 public:
-    static GameplaySystems* Get() { return _instance.get(); }
+    static GameplaySystems* Get() { return Current(); }
 
     engine::Ref<game::InAquariumPlacementController> inAquariumPlacementController;
 
@@ -23,12 +23,7 @@ public:
     }
     game::OutlineManager& OutlineManager() { return *_outlineManager; }
 
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    static engine::Ref<GameplaySystems> _instance;
-    static engine::StaticReset _resetInstance;
     std::unique_ptr<game::OutlineManager> _outlineManager = std::make_unique<game::OutlineManager>();
 };
 

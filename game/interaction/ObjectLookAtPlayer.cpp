@@ -7,7 +7,7 @@
 namespace game {
 
 void ObjectLookAtPlayer::Update() {
-    auto* editor = AquariumEditorManager::aquariumEditorManager;
+    AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager;
     engine::Camera* camera = editor ? editor->GetCurrentActiveCamera() : nullptr;
     if (!camera) return;
     transform()->LookAt(camera->transform()->position());

@@ -29,8 +29,6 @@ using engine::Log;
 using engine::PlayerPrefs;
 using engine::Str;
 
-engine::Ref<DesignerSaveManager> DesignerSaveManager::designerSaveManager;
-
 namespace {
 
 std::string& BlockedBy() {
@@ -39,7 +37,6 @@ std::string& BlockedBy() {
 }
 
 engine::StaticReset g_reset([] {
-    DesignerSaveManager::designerSaveManager = nullptr;
     BlockedBy().clear();
 });
 
@@ -68,14 +65,6 @@ std::string StoreName() {
 void DesignerSaveManager::BlockSaving(std::string reason) { BlockedBy() = std::move(reason); }
 
 const std::string& DesignerSaveManager::SavingBlockedBy() { return BlockedBy(); }
-
-void DesignerSaveManager::Awake() {
-    if (designerSaveManager && designerSaveManager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    designerSaveManager = this;
-}
 
 void DesignerSaveManager::Update() {
     _timeFromLastSave += engine::Time::deltaTime();

@@ -25,6 +25,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/persistence/AquariumData.h"
 #include "game/persistence/SaveValueChecks.h"
 #include "game/persistence/SavedDesignerData.h"
@@ -35,7 +36,7 @@ class AquariumsManager;
 class NewAquariumsManager;
 class SetCameraToPosition;
 
-class DesignerSaveManager : public engine::Component {
+class DesignerSaveManager : public engine::SingleInstance<DesignerSaveManager> {
 public:
     using SavedDesignerData = game::SavedDesignerData;
 
@@ -46,7 +47,7 @@ public:
     static constexpr int GenerationsKept = 10;
 
     // The first instance; a second one destroys its own object when created.
-    static engine::Ref<DesignerSaveManager> designerSaveManager;
+    static inline engine::Ref<DesignerSaveManager>& designerSaveManager = instance_;
 
     // Editor-set; left unset, the scene's single instances.
     engine::Ref<game::AquariumsManager> aquariumsManager;
@@ -58,7 +59,6 @@ public:
     std::optional<std::vector<engine::Ref<engine::GameObject>>> baseAquariumList;
     float _timeFromLastSave = 0.0f;
 
-    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

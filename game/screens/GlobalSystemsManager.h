@@ -4,15 +4,16 @@
 // Analytics is started by the consent flow once the player has accepted.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace game {
 
 class AnalyticsManager;
 class RateAppManager;
 
-class GlobalSystemsManager : public engine::Component {
+class GlobalSystemsManager : public engine::SingleInstance<GlobalSystemsManager> {
 public:
-    static engine::Ref<GlobalSystemsManager> Instance;
+    static inline engine::Ref<GlobalSystemsManager>& Instance = instance_;
 
     // Set in the scene.
     engine::Ref<game::RateAppManager> rateAppManager;
@@ -24,7 +25,6 @@ public:
     static int CurrentFrameValue();
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

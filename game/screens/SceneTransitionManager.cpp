@@ -7,18 +7,8 @@
 
 namespace game {
 
-engine::Ref<SceneTransitionManager> SceneTransitionManager::Instance;
-
-namespace {
-engine::StaticReset g_reset([] { SceneTransitionManager::Instance = nullptr; });
-}
-
 void SceneTransitionManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance()) return;
     engine::DontDestroyOnLoad(gameObject());
     setBarForCrossfadeVisible = [self = engine::Ref<SceneTransitionManager>(this)] {
         if (self && self->crossfade) self->crossfade->IncreaseProgressBarValue(0.2f);

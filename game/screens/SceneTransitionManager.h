@@ -12,14 +12,15 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace game {
 
 class Crossfade;
 
-class SceneTransitionManager : public engine::Component {
+class SceneTransitionManager : public engine::SingleInstance<SceneTransitionManager> {
 public:
-    static engine::Ref<SceneTransitionManager> Instance;
+    static inline engine::Ref<SceneTransitionManager>& Instance = instance_;
 
     engine::Ref<game::Crossfade> crossfade;
     std::string startSceneTransitionAnimation = "StartSceneChange";

@@ -14,27 +14,12 @@
 
 namespace game {
 
-engine::Ref<AudioManager> AudioManager::audioManagerInstance;
-
 namespace {
-engine::StaticReset g_reset([] { AudioManager::audioManagerInstance = nullptr; });
 constexpr float SilentVolume = 0.01f;
 }  // namespace
 
-void AudioManager::Awake() {
-    if (audioManagerInstance && audioManagerInstance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    audioManagerInstance = this;
-}
-
 void AudioManager::Start() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-}
-
-void AudioManager::OnDestroy() {
-    if (audioManagerInstance.get() == this) audioManagerInstance = nullptr;
 }
 
 const Sound* AudioManager::Find(std::string_view name) const {

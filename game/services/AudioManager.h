@@ -12,19 +12,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/Sound.h"
 
 namespace game {
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::SingleInstance<AudioManager> {
 public:
     std::vector<Sound> sounds;
     engine::Ref<engine::AudioSource> audioSource;
-    static engine::Ref<AudioManager> audioManagerInstance;
+    static inline engine::Ref<AudioManager>& audioManagerInstance = instance_;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // One-shot on the manager's own source, with the record's mixer group and volume.
     void PlaySoundOneShotInAudioManager(std::string_view name);

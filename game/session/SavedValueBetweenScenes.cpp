@@ -16,12 +16,10 @@ namespace game {
 using engine::PlayerPrefs;
 
 int SavedValueBetweenScenes::SpeedAcceleration = 1;
-engine::Ref<SavedValueBetweenScenes> SavedValueBetweenScenes::Instance;
 
 namespace {
 engine::StaticReset g_reset([] {
     SavedValueBetweenScenes::SpeedAcceleration = 1;
-    SavedValueBetweenScenes::Instance = nullptr;
 });
 }  // namespace
 
@@ -74,11 +72,7 @@ int SavedValueBetweenScenes::LifetimeGems() {
 void SavedValueBetweenScenes::SetLifetimeGems(int value) { PlayerPrefs::SetInt(PrefKeys::LifetimeGems, value); }
 
 void SavedValueBetweenScenes::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance()) return;
     engine::DontDestroyOnLoad(gameObject());
     LoadPlayerControls();
     LoadGameOptionsValue();

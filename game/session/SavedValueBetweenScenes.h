@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/session/SaveControlsData.h"
 #include "game/session/SavedOptionsData.h"
 
@@ -20,10 +21,10 @@ class AudioMixer;
 
 namespace game {
 
-class SavedValueBetweenScenes : public engine::Component {
+class SavedValueBetweenScenes : public engine::SingleInstance<SavedValueBetweenScenes> {
 public:
     // The first instance; a second one destroys its own object when created.
-    static engine::Ref<SavedValueBetweenScenes> Instance;
+    static inline engine::Ref<SavedValueBetweenScenes>& Instance = instance_;
 
     // The integer game-speed factor: 1 when the program starts, then "TimeScaleSpeed" ×
     // "InCodeSpeed" whenever either is set. Frame-time based life simulation (water temperature,
