@@ -54,6 +54,8 @@ const char* AppUsage() {
            "  --frames N             quit after N frames\n"
            "  --fixed-dt S           every frame lasts S seconds of game time\n"
            "  --screenshot FILE.png  write the last rendered frame\n"
+           "  --developer            developer mode: F2 (or three fingers) opens the developer panel\n"
+           "  --input-script FILE    play the commands of FILE as input, then quit (see README)\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --content DIR          read the game content from DIR\n"
            "  --view X,Y,Z:X,Y,Z     hold the camera at the first point looking at the second (metres)\n"
@@ -76,6 +78,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--developer") {
+            out.developer = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--data-dir") {
@@ -103,6 +107,9 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                 return false;
             }
             out.screenshot = v;
+        } else if (a == "--input-script") {
+            if (!value(v)) return false;
+            out.inputScript = v;
         } else if (a == "--window") {
             if (!value(v)) return false;
             if (!ParseSize(v, out.width, out.height) || out.width < 160 || out.height < 120 || out.width > 8192 ||

@@ -12,6 +12,7 @@ struct AppOptions {
     int frames = -1;           // quit after this many frames; -1 runs until the player quits
     float fixedDt = 0.0f;      // > 0: every frame lasts this many seconds of game time
     std::string screenshot;    // PNG of the last frame
+    std::string inputScript;   // commands played as input, one a line (InputScript.h)
     int width = 1280;
     int height = 720;
     // A fixed view for pictures of the game: the main camera at `viewFrom` looking at `viewAt`
@@ -20,6 +21,7 @@ struct AppOptions {
     float viewFrom[3] = {0, 0, 0};
     float viewAt[3] = {0, 0, 0};
     std::string viewFish;
+    bool developer = false;    // developer mode: the developer panel opens with F2
     bool help = false;
 };
 

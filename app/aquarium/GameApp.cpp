@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
+#include "game/devtools/DeveloperPanel.h"
 #include "game/persistence/ContentGuard.h"
 #include "game/persistence/PlayerNotices.h"
 #include "game/scenes/GameScene.h"
@@ -132,6 +134,19 @@ bool GameApp::Start(const AppOptions& options) {
                                   engine::Vector3(options.viewAt[0], options.viewAt[1], options.viewAt[2]));
     }
 
+    if (!options.inputScript.empty()) {
+        script_ = std::make_unique<InputScript>();
+        std::string error;
+        if (!InputScript::Load(options.inputScript, *script_, error)) {
+            std::cerr << "aquarium: input script " << options.inputScript << ": " << error << "\n";
+            script_.reset();
+            return false;
+        }
+        // The script is the only input from now on.
+        scriptInput_ = &engine::InputSystem::UseScript();
+        sdlInput_ = nullptr;
+    }
+    game::DeveloperPanel::DeveloperMode = options.developer;
     game::GlobalScene::Register();
     game::GameScene::Register();
     rt.LoadScene(game::GlobalScene::Name);
@@ -163,7 +178,18 @@ int GameApp::Run() {
             if (frames_ == 0) dt = 1.0f / 60.0f;
         }
         last = now;
+        if (script_) {
+            std::string error;
+            const InputScript::Status status = script_->BeforeFrame(*scriptInput_, error);
+            if (status == InputScript::Status::Failed) {
+                std::cerr << "aquarium: input script " << options_.inputScript << ": " << error << "\n";
+                Shutdown();
+                return 1;
+            }
+            if (status == InputScript::Status::Finished) break;
+        }
         Frame(dt);
+        if (script_) script_->AfterFrame();
         const int fps = engine::Application::targetFrameRate();
         if (window_) {
             window_->LimitFrameRate(fps);

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "app/aquarium/AppOptions.h"
+#include "app/aquarium/InputScript.h"
 #include "engine/storage/DataDirLock.h"
 
 namespace engine {
+class ScriptedInput;
 class Window;
 class SdlInputBackend;
 }  // namespace engine
@@ -33,6 +35,8 @@ public:
     void Shutdown();
 
     int framesRun() const { return frames_; }
+    // The input script, when one was given (its commands replace the devices' input).
+    InputScript* script() const { return script_.get(); }
     const AppOptions& options() const { return options_; }
 
 private:
@@ -42,6 +46,8 @@ private:
     engine::DataDirLock lock_;
     std::unique_ptr<engine::Window> window_;
     engine::SdlInputBackend* sdlInput_ = nullptr;
+    std::unique_ptr<InputScript> script_;
+    engine::ScriptedInput* scriptInput_ = nullptr;
     int frames_ = 0;
     bool started_ = false;
     bool paused_ = false;

@@ -42,6 +42,7 @@
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/economy/ShowSellItemMoney.h"
+#include "game/scenes/DeveloperPanelBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
@@ -195,6 +196,7 @@ void BuildEconomyAndInterface() {
         ui->playerLevelUpPanel = levelUp;
     }
     HudBuilder::Build();
+    DeveloperPanelBuilder::Build();
 
     engine::BuildScope build;
     GameObject* economy = GameObject::Create("Economy");
