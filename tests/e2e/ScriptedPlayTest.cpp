@@ -52,6 +52,12 @@ RunResult Play(const std::string& dir, const std::string& script, bool developer
     return r;
 }
 
+// The consent screen of a fresh game: confirm the age, accept, and let the game scene open.
+const std::string kAcceptConsent =
+    "wait 60\n"
+    "tap-widget ConsentScreen/ConsentBackground/ConsentPanel/AgeRow/AgeSwitch\nwait 10\n"
+    "tap-widget ConsentScreen/ConsentBackground/ConsentPanel/AcceptButton\nwait 300\n";
+
 // What reaching `level` pays: its first entry's rewards, else the defaults.
 std::vector<game::CurrencyReward> RewardsFor(int level) {
     const game::PlayerLevelTable& t = game::GameData::Shared().PlayerLevels();
@@ -66,7 +72,7 @@ TEST(ScriptedPlay, TwoLevelsFromTheDeveloperPanelAreClaimedAndPaidExactly) {
     ASSERT_GE(table.levelData.size(), 3u);
     // Experience in steps of 50 until levels 2 and 3 are both reached.
     const int needed = table.levelData[1].expThreshold + table.levelData[2].expThreshold;
-    std::string script = "# fresh game, developer mode\nwait 240\nkey F2\nwait 5\n";
+    std::string script = "# fresh game, developer mode\n" + kAcceptConsent + "key F2\nwait 5\n";
     int steps = 0;
     for (int exp = 0; exp < needed; exp += 50, ++steps) script += "tap-text +50 exp\n";
     script += "key F2\nwait 30\n"
@@ -123,9 +129,9 @@ TEST(ScriptedPlay, TwoLevelsFromTheDeveloperPanelAreClaimedAndPaidExactly) {
 
 TEST(ScriptedPlay, WithoutDeveloperModeThePanelNeverOpens) {
     const std::string dir = e2e::FreshDataDir("scripted-no-dev");
-    const RunResult run = Play(dir, "wait 240\nkey F2\nwait 5\ntap-text +50 exp\n", false);
+    const RunResult run = Play(dir, kAcceptConsent + "key F2\nwait 5\ntap-text +50 exp\n", false);
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.errors.find("line 4: no active, pressable widget shows +50 exp"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("line 8: no active, pressable widget shows +50 exp"), std::string::npos) << run.errors;
 }
 
 TEST(ScriptedPlay, BadLinesStopTheRunWithTheirLineNumber) {
