@@ -40,6 +40,7 @@ public:
         CheckPlants();
         CheckSaveIds();
         CheckPlayerLevels();
+        CheckStarterBudget();
         CheckTexts();
         return std::move(problems_);
     }
@@ -295,6 +296,54 @@ private:
         }
         for (const Item* item : data_.Items())
             if (!unlocked.contains(item)) Add(file, "item " + item->id + " is unlocked at no level");
+    }
+
+    // A new player's money buys a first working tank from what level 1 unlocks: the smallest tank,
+    // a filter, a heater, a plant, two fish and food, with money left over.
+    void CheckStarterBudget() {
+        const std::string file = File("player_levels.json");
+        const PlayerLevelTable& t = data_.PlayerLevels();
+        if (static_cast<int>(t.levelData.size()) < ContentValidator::MinPlayerLevels)
+            Add(file, Str("levels: ", t.levelData.size(), " levels; at least ", ContentValidator::MinPlayerLevels,
+                          " are needed"));
+        std::vector<const Item*> starters;
+        for (const LevelUnlocks& u : t.itemsByLevelData)
+            if (u.level == 1)
+                for (const Item* item : u.AllItems()) starters.push_back(item);
+        struct Need {
+            const char* what;
+            int count;
+            bool (*fits)(const Item&);
+        };
+        const Need needs[] = {
+            {"a tank", 1, [](const Item& i) { return ItemCategoryExtensions::IsAquarium(i.ItemCategory()); }},
+            {"a filter", 1, [](const Item& i) { return i.ItemCategory() == ItemCategory::Filters; }},
+            {"a heater", 1,
+             [](const Item& i) {
+                 const auto* p = dynamic_cast<const PlaceableItem*>(&i);
+                 return p && p->baseItemName == "heater";
+             }},
+            {"a plant", 1, [](const Item& i) { return ItemCategoryExtensions::IsPlant(i.ItemCategory()); }},
+            {"two fish", 2, [](const Item& i) { return ItemCategoryExtensions::IsFish(i.ItemCategory()); }},
+            {"food", 1, [](const Item& i) { return ItemCategoryExtensions::IsFood(i.ItemCategory()); }},
+        };
+        float total = 0;
+        bool complete = true;
+        for (const Need& n : needs) {
+            const Item* cheapest = nullptr;
+            for (const Item* item : starters)
+                if (item && n.fits(*item) && (!cheapest || item->itemCost < cheapest->itemCost)) cheapest = item;
+            if (!cheapest) {
+                Add(file, Str("level 1 unlocks no item for ", n.what, " of a first tank"));
+                complete = false;
+                continue;
+            }
+            total += cheapest->itemCost * static_cast<float>(n.count);
+        }
+        if (complete && !(total < static_cast<float>(ContentValidator::StarterMoney)))
+            Add(file, Str("a first tank from level 1 (the smallest tank, a filter, a heater, a plant, two fish and "
+                          "food) costs ", total, ", which a new player's ", ContentValidator::StarterMoney,
+                          " money does not cover with some to spare"));
     }
 
     void CheckTexts() {

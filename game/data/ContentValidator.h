@@ -25,6 +25,10 @@ public:
     // Runs the checks on data already loaded from `contentDir` (its lock file is read from there).
     static ContentReport Validate(const GameData& data);
 
+    // A new player's money (the "Money" preference's default) and the shortest level table.
+    static constexpr int StarterMoney = 200;
+    static constexpr int MinPlayerLevels = 25;
+
     // The lock file's name inside the content folder.
     static constexpr const char* LockFileName = "save_ids.lock";
     // The text of a lock file for the data's current save-identifier catalogue.

@@ -160,6 +160,35 @@ const Breakage kBreakages[] = {
     {"UnknownActionKey",
      [](auto& c) { c.EditJson("player_levels.json", [](json& d) { d["expPerActions"][0]["actionKey"] = "fish_level_up"; }); },
      "no entry for action fish_level_up_1_2"},
+    {"TooFewPlayerLevels", [](auto& c) { c.EditJson("player_levels.json", [](json& d) { d["levels"].erase(24); }); },
+     "levels: 24 levels; at least 25 are needed"},
+    {"StarterTankOverTheBudget",
+     [](auto& c) {
+         c.EditJson("items/aquariums.json", [](json& d) {
+             for (json& i : d["items"])
+                 if (i["id"] == "tank_nano") i["itemCost"] = 150;
+         });
+     },
+     "which a new player's 200 money does not cover with some to spare"},
+    {"StarterBudgetSpentToTheLastCoin",
+     [](auto& c) {
+         // 90 + 25 + 30 + 10 + 2 x 12 + 5 is 184: sixteen more on the tank leaves nothing over.
+         c.EditJson("items/aquariums.json", [](json& d) {
+             for (json& i : d["items"])
+                 if (i["id"] == "tank_nano") i["itemCost"] = 106;
+         });
+     },
+     "costs 200, which a new player's 200 money does not cover"},
+    {"NoHeaterAtLevelOne",
+     [](auto& c) {
+         c.EditJson("player_levels.json", [](json& d) {
+             json& first = d["itemsByLevel"][0]["items"];
+             for (size_t i = 0; i < first.size(); ++i)
+                 if (first[i] == "heater") first.erase(i);
+             d["itemsByLevel"][1]["items"].push_back("heater");
+         });
+     },
+     "level 1 unlocks no item for a heater of a first tank"},
     {"TextMissingInOneLanguage",
      [](auto& c) { c.EditJson("texts/pl.json", [](json& d) { d["terms"].erase("TextBuy"); }); },
      "texts/pl.json: missing text for TextBuy"},

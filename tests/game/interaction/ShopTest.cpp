@@ -108,7 +108,7 @@ TEST_F(Shop, StatusLineAndBuyButtonFollowTheTank) {
     struct Case { const char* what; std::function<void(Shop&)> setup; const char* item; std::string status; bool buyable; };
     const Case cases[] = {
         {"no tank: a heater", [](Shop& s) { s.NoTank(); }, "heater", LocalizedTexts::Get("TextMissingAquarium"), false},
-        {"no tank: a tank", [](Shop& s) { s.NoTank(); }, "tank_nano", Buy(120), true},
+        {"no tank: a tank", [](Shop& s) { s.NoTank(); }, "tank_nano", Buy(90), true},
         {"a tank: another tank", [](Shop&) {}, "tank_small", LocalizedTexts::Get("AlreadyBoughtItem"), false},
         {"no fish: food", [](Shop&) {}, "food_carnivore", LocalizedTexts::Get("TextMissingFish"), false},
         {"a fish: food", [](Shop& s) { s.AddFish(1); }, "food_carnivore", Buy(5), true},
