@@ -217,7 +217,7 @@ TEST_F(Shop, DevicesGoIntoTheirHoldersAndAreRegistered) {
     d.Buy("heater");
     d.Buy("thermometer");
     d.Buy("filter_sponge");
-    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 60 - 15 - 40);
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 30 - 15 - 25);
     game::IsAquariumEmpty* contents = w().tank->IsAquariumEmpty();
     EXPECT_TRUE(contents->CheckAnyHeaterWorkInAquarium());
     EXPECT_TRUE(contents->CheckAnyThermometerInAquarium());
