@@ -1,7 +1,6 @@
 #include "game/persistence/SaveValueChecks.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <string_view>
 #include <type_traits>
@@ -209,13 +208,7 @@ struct RecordCheck {
             Line(Str("fishHunger[", k, "] ", h, " is outside 0..100; read as the nearest"));
             h = std::clamp(h, 0.0f, SaveValueChecks::MaxHunger);
         }
-        for (size_t k = 0; k < d.plannedFishDeathData.size(); ++k) {
-            float& t = d.plannedFishDeathData[k];
-            if (t >= 0.0f) continue;
-            ++losses.values;
-            Line(Str("plannedFishDeathData[", k, "] ", t, " is negative; read as no countdown"));
-            t = FLT_MAX;
-        }
+        // A countdown below zero is the time since a fish's death came due: a dead fish keeps it.
         // Satisfaction texts belong to the species of their index: walk the counts alongside.
         size_t k = 0;
         for (size_t s = 0; s < d.fishInAquariumList.size() && k < d.fishSatisfactionData.size(); ++s) {

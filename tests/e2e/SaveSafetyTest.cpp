@@ -18,6 +18,8 @@
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
+#include "game/persistence/SaveContentLimits.h"
+#include "game/persistence/SaveDocumentReader.h"
 #include "game/screens/NoticeBanner.h"
 #include "tests/e2e/E2eKit.h"
 
@@ -105,6 +107,22 @@ TEST(SaveSafety, DamagedContentNeverCostsAStockedSave) {
         EXPECT_NE(e2e::Sim(sim::AdvanceCommand, {"1h", "--write", "--data-dir", dir, "--content", content}), 0);
         EXPECT_NE(e2e::Sim(sim::ReportCommand, {"--data-dir", dir, "--content", content}), 0);
         EXPECT_EQ(StoredString(dir, "TestDesignerSave"), original);
+    }
+}
+
+// What the game writes passes the checks it loads with: three days away (every fish starved, their
+// countdowns long past) save to a document read without any loss.
+TEST(SaveSafety, TheGamesOwnSavesPassTheLoadChecks) {
+    const std::string dir = e2e::FreshDataDir("own-saves");
+    ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir}), 0);
+    for (const char* span : {"1h", "3d"}) {
+        SCOPED_TRACE(span);
+        ASSERT_EQ(e2e::Sim(sim::AdvanceCommand, {span, "--write", "--data-dir", dir}), 0);
+        const game::SaveContentLimits limits = game::SaveContentLimits::FromContent(game::GameData::Shared());
+        const game::SaveDocumentReader::Result read =
+            game::SaveDocumentReader::Read(StoredString(dir, "TestDesignerSave"), &limits);
+        EXPECT_TRUE(read.readable);
+        EXPECT_FALSE(read.lostData) << (read.problems.empty() ? "" : read.problems.front());
     }
 }
 

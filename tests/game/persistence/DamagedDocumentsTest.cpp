@@ -184,20 +184,43 @@ TEST(DamagedDocuments, EachIsLoadedAsFarAsItCanAndKeptByteForByte) {
     }
 }
 
-TEST(DamagedDocuments, TheGoodDocumentLoadsWithoutLossOrBackup) {
-    engine::Clock::SetFixed(SaveMoment());
-    PlayerPrefs::SetString("TestDesignerSave", GoodDocument());
-    LogCapture log;
-    persist_kit::Room room = persist_kit::BuildRoom();
-    room.saves->GetBaseAquariumList();
-    room.saves->LoadGameValues();
-    for (int i = 0; i < 3; ++i) engine::Runtime::Get().Tick(0.0f);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_TRUE(OnlyBackupKey().empty());
-    EXPECT_TRUE(PlayerNotices::All().empty());
-    ASSERT_EQ(room.roster->GetAquariumList().size(), 1u);
-    auto* tank = room.roster->GetAquariumList()[0]->GetComponent<SetCameraToPosition>();
-    EXPECT_EQ(tank->GetSchoolController()->Fish().size(), 2u);
+// Documents the game itself writes, at their edges: each loads without a loss line or a backup.
+TEST(DamagedDocuments, SoundDocumentsLoadWithoutLossOrBackup) {
+    struct Sound {
+        const char* name;
+        const char* from;
+        const char* to;
+    };
+    const Sound sounds[] = {
+        {"as written", "", ""},
+        {"a fish long dead (its countdown far below zero)", R"("plannedFishDeathData":[3.4028235e+38,)",
+         R"("plannedFishDeathData":[-247732.77,)"},
+        {"an older record without positions, plant deaths and static flags", R"("isPlantDeadList":[false,false],)", ""},
+        {"water at the coldest and hunger at both ends", R"("fishHunger":[55.5,70.0])", R"("fishHunger":[0.0,100.0])"},
+    };
+    for (const Sound& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        engine::Runtime::Get().Reset();
+        engine::Clock::SetFixed(SaveMoment());
+        std::string text = GoodDocument();
+        if (*sound.from) {
+            const size_t at = text.find(sound.from);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::string(sound.from).size(), sound.to);
+        }
+        PlayerPrefs::SetString("TestDesignerSave", text);
+        LogCapture log;
+        persist_kit::Room room = persist_kit::BuildRoom();
+        room.saves->GetBaseAquariumList();
+        room.saves->LoadGameValues();
+        for (int i = 0; i < 3; ++i) engine::Runtime::Get().Tick(0.0f);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(OnlyBackupKey().empty());
+        EXPECT_TRUE(PlayerNotices::All().empty());
+        ASSERT_EQ(room.roster->GetAquariumList().size(), 1u);
+        auto* tank = room.roster->GetAquariumList()[0]->GetComponent<SetCameraToPosition>();
+        EXPECT_EQ(tank->GetSchoolController()->Fish().size(), 2u);
+    }
 }
 
 // The notice is in the player's language.
