@@ -117,6 +117,14 @@ struct TankRig {
         return rig;
     }
 
+    // Changes one part of the tank's wiring, as a template would have set it.
+    template <class Change>
+    void Rewire(Change change) {
+        SetCameraToPosition::Parts parts = tank->GetParts();
+        change(parts);
+        tank->Wire(std::move(parts));
+    }
+
     // The tank's tally has one entry per species template (the controller sizes it at start).
     void SizeTally() {
         if (tank->FishInAquariumList().size() != spawner->fishTemplates.size())

@@ -261,11 +261,7 @@ TEST_F(FishLife, ARevivedStarvingFishStartsANewCountdownUnlessFed) {
 TEST_F(FishLife, DeadFishStopAtTheWaterSurface) {
     auto* top = engine::GameObject::Create("Top", rig.tankObject->transform());
     top->transform()->SetLocalPosition(engine::Vector3(0, 0.3f, 0));
-    {
-        auto parts = rig.tank->GetParts();
-        parts.topOfWater = top->transform();
-        rig.tank->Wire(std::move(parts));
-    }
+    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.topOfWater = top->transform(); });
     SchoolChild* fish = OneFish(100.0f);
     frames.Frames(1);
     fish->CatchFish().KillFishInAquarium("HungerDieReason");
@@ -361,11 +357,7 @@ TEST_F(FishLife, RemovingASoldFishLeavesTheDeadListAndTheSpawner) {
 
 TEST_F(FishLife, TheBreedingFlagRisesForASpeciesInGoodConditionWithCompany) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    {
-        auto parts = rig.tank->GetParts();
-        parts.bornFishInAquariumManager = flags;
-        rig.tank->Wire(std::move(parts));
-    }
+    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.bornFishInAquariumManager = flags; });
     frames.Frames(1);
     ASSERT_EQ(flags->canBornFishList.size(), 2u);
     std::vector<SchoolChild*> fish = rig.AddFish(0, 1);
@@ -419,11 +411,7 @@ TEST_F(FishLife, AHalfPredatorHuntsOnlyWhenHungryAndOnlySmallerPrey) {
 
 TEST_F(FishLife, ABirthStartedByHandAddsALevelOneFishAtTheParent) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    {
-        auto parts = rig.tank->GetParts();
-        parts.bornFishInAquariumManager = flags;
-        rig.tank->Wire(std::move(parts));
-    }
+    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.bornFishInAquariumManager = flags; });
     frames.Frames(1);
     std::vector<SchoolChild*> parents = rig.AddFish(0, 2);
     for (SchoolChild* p : parents) p->SetHungerLvl(100.0f);
