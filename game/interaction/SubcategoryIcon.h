@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/EventInterfaces.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,9 @@ class Text;
 
 namespace game {
 
-class SubcategoryIcon : public engine::Component {
+class SubcategoryIcon : public engine::Component,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler {
 public:
     static constexpr float IdleAlpha = 0.65f;
     static constexpr float HoverAlpha = 0.9f;
@@ -28,6 +31,8 @@ public:
     void Awake() override;
     void PointerEnterButton();
     void PointerExitButton();
+    void OnPointerEnter(engine::PointerEventData&) override { PointerEnterButton(); }
+    void OnPointerExit(engine::PointerEventData&) override { PointerExitButton(); }
     void ResetIcon();
     void Activate();
 

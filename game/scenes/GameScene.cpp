@@ -44,6 +44,7 @@
 #include "game/economy/ShowSellItemMoney.h"
 #include "game/scenes/DeveloperPanelBuilder.h"
 #include "game/scenes/HudBuilder.h"
+#include "game/scenes/ItemIconBaker.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/PopupBuilder.h"
@@ -310,6 +311,7 @@ void GameScene::Build() {
     ShopScreen::Build(GameObject::Find("HUD"), spot);
     ShopScreen::FillCatalogue();
     BuildEconomyAndInterface();
+    GameObject::Create("ItemIconBaker")->AddComponent<ItemIconBaker>();
     LoadingOverlay::Build();
     NoticeBanner::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();

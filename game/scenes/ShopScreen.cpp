@@ -1,5 +1,6 @@
 #include "game/scenes/ShopScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/vcam/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/aquarium/DesignerBenchEMpty.h"
+#include "game/aquarium/SetCameraToPosition.h"
 #include "game/data/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/ItemInstance.h"
@@ -131,6 +135,8 @@ GameObject* Padlock(Transform* parent, float size) {
 
 // One shop tile: a card with the icon, the name, the price, and the lock overlay.
 GUIItem* BuildTile(Transform* grid, ItemInstance* equipped) {
+    // Tiles are made while the game runs: hold their Awake until every field is set.
+    engine::BuildScope build;
     Image* card = Rounded("Tile", grid, kCard, 22);
     auto* button = card->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(card);
@@ -155,9 +161,9 @@ GUIItem* BuildTile(Transform* grid, ItemInstance* equipped) {
     lock->SetRaycastTarget(false);
     lock->rectTransform()->Stretch();
     Padlock(lock->transform(), 70)->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
-    Text* level = Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 26, {-22, -18}, {140, 40},
+    Text* level = Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 28, {-76, -6}, {150, 40},
                         engine::TextAnchor::MiddleRight);
-    Text* levelNumber = Label("LevelNumber", lock->transform(), "", 26, {42, -18}, {60, 40}, engine::TextAnchor::MiddleLeft);
+    Text* levelNumber = Label("LevelNumber", lock->transform(), "", 28, {32, -6}, {60, 40}, engine::TextAnchor::MiddleLeft);
     level->SetFontStyle(engine::FontStyle::Bold);
     levelNumber->SetFontStyle(engine::FontStyle::Bold);
 
@@ -188,7 +194,7 @@ struct MainCategory {
 const std::vector<MainCategory>& MainCategories() {
     static const std::vector<MainCategory> all = {
         {"ShopCategoryTanks", "tank_nano", {{ItemCategory::AquariumsRect, "Tanks"}}},
-        {"ShopCategoryDevices", "filter_hang_on", {{ItemCategory::Filters, "Filters"}, {ItemCategory::Temperature, "Heaters"}}},
+        {"ShopCategoryDevices", "filter_sponge", {{ItemCategory::Filters, "Filters"}, {ItemCategory::Temperature, "Heaters"}}},
         {"ShopCategoryDecorations", "stone_medium_conical",
          {{ItemCategory::Rocks, "Rocks"}, {ItemCategory::Shells, "Shells"}, {ItemCategory::Wood, "Wood"},
           {ItemCategory::Reef, "SubcategoryReef"}, {ItemCategory::Sculptures, "SubcategorySculptures"},
@@ -225,6 +231,23 @@ Text* Fact(const char* name, Transform* parent, const std::string& caption, Vect
     value->SetFontStyle(engine::FontStyle::Bold);
     return value;
 }
+
+// The placement view frames the tank on the bench whatever its size: from above and in front,
+// looking down into it, far enough back for the whole floor.
+class PlacementViewFraming : public engine::Component {
+public:
+    void OnEnable() override {
+        SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+        engine::BoxCollider* box = tank ? tank->AquariumCollider() : nullptr;
+        if (!box) return;
+        const Vector3 size = Vector3::Scale(box->size(), box->transform()->lossyScale());
+        const Vector3 c = box->bounds().center;
+        const float reach = std::max(size.x * 0.95f, size.z * 1.6f) + 0.25f;
+        const Vector3 eye = c + Vector3(0, reach * 1.1f, -reach * 0.55f);
+        const Vector3 look = c + Vector3(0, -size.y * 0.25f, size.z * 0.05f);
+        transform()->SetPositionAndRotation(eye, engine::Quaternion::LookRotation(look - eye));
+    }
+};
 
 }  // namespace
 
@@ -318,9 +341,13 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         auto* tabs = panel->gameObject()->AddComponent<SubcategoryIconsManager>();
         for (size_t t = 0; t < m.tabs.size(); ++t) {
             const Tab& tab = m.tabs[t];
-            Image* chip = Rounded("Tab", panel->transform(), Color(0.30f, 0.62f, 0.84f, 1), 26);
+            // The tab's outline and label share one colour whose alpha shows the tab's state.
+            Image* chip = UiFactory::CreateImage("Tab", panel->transform(), Color::white(),
+                                                 engine::ProceduralSprites::RoundedOutline(30, 4));
+            chip->SetType(Image::Type::Sliced);
             Place(chip->rectTransform(), {0, 0.5f}, {static_cast<float>(t) * 236.0f, 0}, {220, 76}, {0, 0.5f});
             auto* button = chip->gameObject()->AddComponent<engine::Button>();
+            button->SetTargetGraphic(chip);
             button->SetTransition(engine::Selectable::Transition::None);
             Text* label = Label("Label", chip->transform(), TabLabel(tab.label), 28, {0, 0}, {210, 76});
             label->SetFontStyle(engine::FontStyle::Bold);
@@ -380,12 +407,12 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     GameObject* panelController = UiFactory::CreateElement("ItemPanelController", f)->gameObject();
     auto* itemPanel = panelController->AddComponent<ItemPanel>();
     Image* card = Rounded("ItemPanel", f, kCard, 30);
-    Place(card->rectTransform(), {1, 0.5f}, {-24, -50}, {600, 880}, {1, 0.5f});
+    Place(card->rectTransform(), {1, 0.5f}, {-24, -70}, {600, 840}, {1, 0.5f});
     Transform* c = card->transform();
-    Text* name = Label("ItemName", c, "", 42, {0, 386}, {560, 60});
+    Text* name = Label("ItemName", c, "", 42, {0, 370}, {560, 60});
     name->SetFontStyle(engine::FontStyle::Bold);
     Image* previewBack = Rounded("PreviewBack", c, Color(0.05f, 0.10f, 0.14f, 1), 24);
-    Place(previewBack->rectTransform(), {0.5f, 0.5f}, {0, 196}, {540, 300});
+    Place(previewBack->rectTransform(), {0.5f, 0.5f}, {0, 190}, {540, 280});
     Image* icon = UiFactory::CreateImage("ItemIcon", previewBack->transform(), Color::white());
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
@@ -395,7 +422,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     live->rectTransform()->Stretch(4, 4, 4, 4);
 
     RectTransform* traits = UiFactory::CreateElement("Traits", c);
-    Place(traits, {0.5f, 0.5f}, {0, 10}, {560, 56});
+    Place(traits, {0.5f, 0.5f}, {0, 14}, {560, 56});
     auto badgeAt = [&](const char* n, const std::string& text, const Color& col, float x) {
         GameObject* b = Badge(n, traits->transform(), text, col);
         b->GetComponent<RectTransform>()->SetAnchoredPosition({x, 0});
@@ -408,7 +435,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     GameObject* herbi = badgeAt("Herbivore", "Herbivore", Color(0.30f, 0.60f, 0.30f, 1), 80);
     for (GameObject* b : {fresh, salt, omni, carni, herbi}) b->SetActive(false);
 
-    Text* description = Label("Description", c, "", 26, {0, -86}, {540, 130}, engine::TextAnchor::UpperCenter, kMuted);
+    Text* description = Label("Description", c, "", 26, {0, -100}, {540, 130}, engine::TextAnchor::UpperCenter, kMuted);
 
     RectTransform* details = UiFactory::CreateElement("PlaceableDetails", c);
     Place(details, {0.5f, 0.5f}, {0, -200}, {560, 80});
@@ -416,9 +443,9 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     Place(tempRow, {0.5f, 0.5f}, {-140, 0}, {270, 80});
     Label("Caption", tempRow->transform(), LocalizedTexts::Get("ItemPanelTemperature"), 22, {0, 22}, {260, 30},
           engine::TextAnchor::MiddleCenter, kMuted);
-    Text* minTemp = Label("Min", tempRow->transform(), "", 32, {-62, -14}, {120, 40}, engine::TextAnchor::MiddleRight);
-    Label("Dash", tempRow->transform(), "\xE2\x80\x93", 32, {0, -14}, {20, 40});
-    Text* maxTemp = Label("Max", tempRow->transform(), "", 32, {62, -14}, {120, 40}, engine::TextAnchor::MiddleLeft);
+    Text* minTemp = Label("Min", tempRow->transform(), "", 32, {-78, -14}, {120, 40}, engine::TextAnchor::MiddleRight);
+    Label("Dash", tempRow->transform(), "\xE2\x80\x93", 32, {0, -14}, {24, 40});
+    Text* maxTemp = Label("Max", tempRow->transform(), "", 32, {78, -14}, {120, 40}, engine::TextAnchor::MiddleLeft);
     for (Text* t : {minTemp, maxTemp}) t->SetFontStyle(engine::FontStyle::Bold);
     Text* capacity = Fact("Capacity", details->transform(), LocalizedTexts::Get("ItemPanelMinTank"), {140, 0});
 
@@ -523,9 +550,10 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     // The placement view: from above and in front of the bench, looking down into the tank.
     const Vector3 bench = benchSpot ? benchSpot->transform()->position() : Vector3::zero();
     GameObject* view = GameObject::Create("InAquariumPlacementCam");
-    const Vector3 eye = bench + Vector3(0, 0.78f, -0.62f);
+    const Vector3 eye = bench + Vector3(0, 0.62f, -0.46f);
     const Vector3 look = bench + Vector3(0, 0.12f, 0.02f);
     view->transform()->SetPositionAndRotation(eye, engine::Quaternion::LookRotation(look - eye));
+    view->AddComponent<PlacementViewFraming>();
     auto* vcam = view->AddComponent<engine::VirtualCamera>();
     vcam->SetFieldOfView(46.0f);
     vcam->SetPriority(50);
