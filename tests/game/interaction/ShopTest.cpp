@@ -102,21 +102,25 @@ public:
     }
 };
 
-std::string Buy(float cost) { return LocalizedTexts::Get("TextBuy") + " <sprite=0>" + ItemPanel::FloatText(cost); }
+// The buyable status line of a catalogue item.
+std::string Buy(const char* id) {
+    return LocalizedTexts::Get("TextBuy") + " <sprite=0>" + ItemPanel::FloatText(shoptest::Item(id)->itemCost);
+}
+int Cost(const char* id) { return static_cast<int>(shoptest::Item(id)->itemCost); }
 
 TEST_F(Shop, StatusLineAndBuyButtonFollowTheTank) {
     struct Case { const char* what; std::function<void(Shop&)> setup; const char* item; std::string status; bool buyable; };
     const Case cases[] = {
         {"no tank: a heater", [](Shop& s) { s.NoTank(); }, "heater", LocalizedTexts::Get("TextMissingAquarium"), false},
-        {"no tank: a tank", [](Shop& s) { s.NoTank(); }, "tank_nano", Buy(90), true},
+        {"no tank: a tank", [](Shop& s) { s.NoTank(); }, "tank_nano", Buy("tank_nano"), true},
         {"a tank: another tank", [](Shop&) {}, "tank_small", LocalizedTexts::Get("AlreadyBoughtItem"), false},
         {"no fish: food", [](Shop&) {}, "food_carnivore", LocalizedTexts::Get("TextMissingFish"), false},
-        {"a fish: food", [](Shop& s) { s.AddFish(1); }, "food_carnivore", Buy(5), true},
+        {"a fish: food", [](Shop& s) { s.AddFish(1); }, "food_carnivore", Buy("food_carnivore"), true},
         {"working heater: heater", [](Shop& s) { s.Install("heater"); }, "heater", LocalizedTexts::Get("AlreadyBoughtItem"), false},
-        {"working heater: thermometer", [](Shop& s) { s.Install("heater"); }, "thermometer", Buy(15), true},
+        {"working heater: thermometer", [](Shop& s) { s.Install("heater"); }, "thermometer", Buy("thermometer"), true},
         {"full tank: a fish", [](Shop& s) { s.AddFish(s.w().tank->AquariumSO()->maxFishCount); }, "fish_guppy",
          LocalizedTexts::Get("TextNoSpace"), false},
-        {"room left: a fish", [](Shop& s) { s.AddFish(s.w().tank->AquariumSO()->maxFishCount - 1); }, "fish_guppy", Buy(15), true},
+        {"room left: a fish", [](Shop& s) { s.AddFish(s.w().tank->AquariumSO()->maxFishCount - 1); }, "fish_guppy", Buy("fish_guppy"), true},
         {"a filter: another filter", [](Shop& s) { s.Install("filter_sponge"); }, "filter_hang_on",
          LocalizedTexts::Get("AlreadyBoughtItem"), false},
     };
@@ -217,7 +221,7 @@ TEST_F(Shop, DevicesGoIntoTheirHoldersAndAreRegistered) {
     d.Buy("heater");
     d.Buy("thermometer");
     d.Buy("filter_sponge");
-    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 30 - 15 - 25);
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - Cost("heater") - Cost("thermometer") - Cost("filter_sponge"));
     game::IsAquariumEmpty* contents = w().tank->IsAquariumEmpty();
     EXPECT_TRUE(contents->CheckAnyHeaterWorkInAquarium());
     EXPECT_TRUE(contents->CheckAnyThermometerInAquarium());
@@ -239,7 +243,7 @@ TEST_F(Shop, SoilPoursIntoTheTankEachPressBuysAgainAndTheSaveFollowsASecondLater
     engine::LogCapture log;
     d.Buy("soil_gravel");
     d.Buy("soil_gravel");
-    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 2 * 30) << "two presses, two purchases";
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 2 * Cost("soil_gravel")) << "two presses, two purchases";
     auto* soil = w().tank->GetPutSoil()->newGround->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(soil->sharedMaterial(), game::SoilLooks::All()[1]) << "the bought soil is in the tank";
     w().RunSeconds(0.9f);
@@ -258,7 +262,7 @@ TEST_F(Shop, DecorationsWaitForPlacementBeforeTheyCost) {
     d.Buy("plant_vallisneria");
     ASSERT_TRUE(w().placement->IsPlacing());
     w().placement->ConfirmPlacement();
-    EXPECT_EQ(game::ShopEconomy::Balance(), 190);
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - Cost("plant_vallisneria"));
 }
 
 TEST_F(Shop, CatalogueFillingIgnoresMissingAndRepeatedItems) {
