@@ -24,7 +24,7 @@
 #include "game/creatures/SchoolChild.h"
 #include "game/data/GameData.h"
 #include "game/data/PlaceableItem.h"
-#include "game/interaction/GrabItem.h"
+#include "game/aquarium/GrabItem.h"
 #include "game/interaction/ItemIcons.h"
 
 namespace game {
