@@ -44,6 +44,7 @@
 #include "game/interaction/SubcategoryIconsManager.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/scenes/ShopPreview.h"
+#include "game/screens/PauseGame.h"
 
 namespace game {
 
@@ -523,6 +524,8 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         if (shopRef) shopRef->MoveViewBackOneLevel();
     });
     itemSelector->gameObject()->SetActive(false);
+    // The back key closes the shop before it may pause the game.
+    if (auto* pause = engine::FindObjectOfType<PauseGame>(true)) pause->guiInventory = shop;
 
     // ---- placement ----
     engine::Canvas* placeCanvas = UiFactory::CreateCanvas("Placement", 200);
