@@ -26,6 +26,7 @@
 #include "game/data/PlaceableItem.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/interaction/ItemIcons.h"
+#include "game/scenes/ShopPreview.h"
 
 namespace game {
 
@@ -139,14 +140,9 @@ engine::Routine ItemIconBaker::Bake(std::string cachePath) {
         for (auto* plant : model->GetComponentsInChildren<PlantManager>(true)) plant->SetEnabled(false);
         for (auto* fish : model->GetComponentsInChildren<SchoolChild>(true)) fish->SetEnabled(false);
         for (auto* body : model->GetComponentsInChildren<engine::Rigidbody>(true)) body->SetIsKinematic(true);
+        for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) r->gameObject()->SetLayer(BakeLayer);
         engine::Bounds bounds;
-        bool any = false;
-        for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            r->gameObject()->SetLayer(BakeLayer);
-            if (!any) bounds = r->bounds();
-            else bounds.Encapsulate(r->bounds());
-            any = true;
-        }
+        const bool any = ShopPreview::ModelBounds(*model, bounds, true);
         if (!any) {
             engine::Destroy(model);
             continue;
@@ -158,12 +154,7 @@ engine::Routine ItemIconBaker::Bake(std::string cachePath) {
         cam->SetCullingMask(engine::LayerMask::Bit(BakeLayer));
         cam->SetFieldOfView(28.0f);
         cam->SetBackgroundColor({0, 0, 0, 0});
-        const float radius = std::max(bounds.extents.magnitude(), 0.005f);
-        const float distance = radius / std::tan(14.0f * engine::Mathf::Deg2Rad) * 1.08f;
-        const Vector3 dir = Vector3(0.0f, 0.45f, -1.0f).normalized();
-        cam->transform()->SetPositionAndRotation(bounds.center + dir * distance, engine::Quaternion::LookRotation(-dir));
-        cam->SetNearClipPlane(std::max(0.001f, distance - radius * 2.0f));
-        cam->SetFarClipPlane(distance + radius * 2.0f);
+        ShopPreview::FrameBounds(*cam, bounds, Vector3(0.0f, 0.45f, -1.0f), 1.08f);
         shot.target = engine::RenderTexture::Create(Cell, Cell);
         cam->SetTargetTexture(shot.target);
     }

@@ -38,22 +38,29 @@ void ShopPreview::LateUpdate() {
 
     transform()->Rotate(Vector3::up(), TurnDegreesPerSecond * engine::Time::deltaTime(), engine::Space::World);
 
-    // Frame the model: its bounds' radius fills about two thirds of the view.
     engine::Bounds bounds;
+    if (engine::Camera* cam = previewCamera.get(); cam && ModelBounds(*model, bounds)) {
+        FrameBounds(*cam, bounds, Vector3(0, 0.42f, -1), 1.25f);
+    }
+}
+
+bool ShopPreview::ModelBounds(const engine::GameObject& model, engine::Bounds& out, bool includeInactive) {
     bool any = false;
-    for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (!any) bounds = r->bounds();
-        else bounds.Encapsulate(r->bounds());
+    for (auto* r : model.GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
+        if (!any) out = r->bounds();
+        else out.Encapsulate(r->bounds());
         any = true;
     }
-    engine::Camera* cam = previewCamera.get();
-    if (!any || !cam) return;
-    const float radius = std::max(bounds.extents.magnitude(), 0.01f);
-    const float distance = radius / std::tan(cam->fieldOfView() * 0.5f * engine::Mathf::Deg2Rad) * 1.25f;
-    const Vector3 dir = Vector3(0, 0.42f, -1).normalized();
-    cam->transform()->SetPositionAndRotation(bounds.center + dir * distance, engine::Quaternion::LookRotation(-dir));
-    cam->SetNearClipPlane(std::max(0.001f, distance - radius * 2));
-    cam->SetFarClipPlane(distance + radius * 2);
+    return any;
+}
+
+void ShopPreview::FrameBounds(engine::Camera& cam, const engine::Bounds& bounds, const Vector3& from, float margin) {
+    const float radius = std::max(bounds.extents.magnitude(), 0.005f);
+    const float distance = radius / std::tan(cam.fieldOfView() * 0.5f * engine::Mathf::Deg2Rad) * margin;
+    const Vector3 dir = from.normalized();
+    cam.transform()->SetPositionAndRotation(bounds.center + dir * distance, engine::Quaternion::LookRotation(-dir));
+    cam.SetNearClipPlane(std::max(0.001f, distance - radius * 2.0f));
+    cam.SetFarClipPlane(distance + radius * 2.0f);
 }
 
 void ShopPreview::Build(ItemPanel* panel, engine::Image* liveImage, const Vector3& at) {

@@ -5,10 +5,12 @@
 // draws pixels the panel shows the item's icon instead.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;
+class GameObject;
 class Image;
 }  // namespace engine
 
@@ -29,6 +31,11 @@ public:
     void LateUpdate() override;
 
     static void Build(ItemPanel* panel, engine::Image* liveImage, const engine::Vector3& at);
+    // The bounds of every mesh of a model; false when it has none.
+    static bool ModelBounds(const engine::GameObject& model, engine::Bounds& out, bool includeInactive = false);
+    // Puts the camera on the line from the bounds' centre along `from` (a direction), far enough for
+    // the whole box to fill its view (times `margin`), clip planes around the box.
+    static void FrameBounds(engine::Camera& camera, const engine::Bounds& bounds, const engine::Vector3& from, float margin);
 };
 
 // An image showing a catalogue item's icon, taken again whenever it is shown (the icons are baked

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture2D.h"
+#include "game/interaction/ItemIcons.h"
+#include "game/scenes/ItemIconBaker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -64,6 +68,21 @@ TEST(ShopPicture, ShopItemPanelsAndPlacement) {
     };
     for (int i = 0; i < 600 && !playing(); ++i) game.Frame(e2e::Frame);
     ASSERT_TRUE(playing());
+
+    // Every item's icon was baked from its model: some of its cell is drawn, and the atlas is kept.
+    ASSERT_TRUE(game::ItemIcons::HasAtlas());
+    for (const std::string& id : game::ItemIconBaker::IconItems()) {
+        const engine::SpritePtr icon = game::ItemIcons::Atlas().at(id);
+        auto* atlas = dynamic_cast<engine::Texture2D*>(icon->texture.get());
+        ASSERT_NE(atlas, nullptr);
+        int drawn = 0;
+        for (int y = 0; y < static_cast<int>(icon->rect.height); ++y)
+            for (int x = 0; x < static_cast<int>(icon->rect.width); ++x)
+                drawn += atlas->GetPixel32(static_cast<int>(icon->rect.x) + x, static_cast<int>(icon->rect.y) + y).a > 0;
+        EXPECT_GT(drawn, 200) << id << " has a picture";
+        EXPECT_LT(drawn, game::ItemIconBaker::Cell * game::ItemIconBaker::Cell) << id << " stands on a clear background";
+    }
+    EXPECT_TRUE(std::filesystem::exists(game::ItemIconBaker::CachePath(game::ItemIconBaker::ContentFingerprint())));
 
     Press("ShopButton");
     Press("Main ShopCategoryTanks");

@@ -21,7 +21,10 @@
 #include "game/data/FishScriptable.h"
 #include "game/data/Inventory.h"
 #include "game/data/ItemInstance.h"
+#include "engine/core/Application.h"
 #include "game/interaction/GUIItem.h"
+#include "game/interaction/ItemIcons.h"
+#include "game/scenes/ItemIconBaker.h"
 #include "game/interaction/InventoryUsageExample.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/economy/NewItemsManager.h"
@@ -288,6 +291,30 @@ TEST_F(Shop, CatalogueFillingIgnoresMissingAndRepeatedItems) {
     EXPECT_EQ(shop.Items(), (std::vector<game::Item*>{b, &alsoLow, a})) << "by level, stable within a level";
     engine::DestroyImmediate(go);
     EXPECT_TRUE(shop.Items().empty()) << "nothing run-time stays in the catalogue";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shop, EveryCatalogueItemHasAModelToDrawItsIconFromAndTheIconCacheFollowsTheContent) {
+    const std::vector<std::string> ids = game::ItemIconBaker::IconItems();
+    EXPECT_EQ(ids.size(), game::GameData::Shared().Items().size()) << "every item has a model to draw its icon from";
+    // Without a renderer nothing is baked and every item still has a picture to show.
+    EXPECT_FALSE(game::ItemIcons::HasAtlas());
+    for (game::Item* item : game::GameData::Shared().Items()) EXPECT_TRUE(game::ItemIcons::SpriteFor(*item)) << item->id;
+
+    const uint64_t before = game::ItemIconBaker::ContentFingerprint();
+    EXPECT_EQ(game::ItemIconBaker::ContentFingerprint(), before) << "the same content, the same atlas";
+    auto* rock = const_cast<game::PlaceableItem*>(shoptest::Item("stone_small_round_gray"));
+    const engine::Color colour = rock->modelHint.color;
+    rock->modelHint.color = engine::Color(0.1f, 0.9f, 0.1f, 1);
+    const uint64_t after = game::ItemIconBaker::ContentFingerprint();
+    rock->modelHint.color = colour;
+    EXPECT_NE(after, before) << "a changed model bakes a new atlas";
+    engine::Application::SetPersistentDataPath("/tmp/aq-icons");
+    EXPECT_NE(game::ItemIconBaker::CachePath(before), game::ItemIconBaker::CachePath(after));
+    EXPECT_EQ(game::ItemIconBaker::CachePath(before).rfind("/tmp/aq-icons/", 0), 0u) << "kept in the data folder";
 }
 
 }  // namespace
