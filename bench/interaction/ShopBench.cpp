@@ -16,6 +16,8 @@
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
+#include "game/economy/NewItemsManager.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/data/Inventory.h"
 #include "game/interaction/GUIItemsSpawner.h"
 #include "game/interaction/GameplaySystems.h"
@@ -50,7 +52,10 @@ struct ShopWorld {
         auto* bench = engine::GameObject::Create("Bench");
         auto* hud = engine::UiFactory::CreateCanvas("HUD", 100)->gameObject();
         game::ShopScreen::Build(hud, bench);
-        game::ShopScreen::FillCatalogue();
+        auto* levels = engine::GameObject::Create("Levels")->AddComponent<game::PlayerLevelManager>();
+        levels->LoadFrom(data.PlayerLevels());
+        levels->newItemsManager = engine::FindObjectOfType<game::NewItemsManager>(true);
+        levels->LoadItemsFromCurrentLevel();
         tank = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*data.FindAquariumSO(0)), {}, engine::Quaternion::identity())
                    ->GetComponent<game::SetCameraToPosition>();
         game::DesignerBenchEMpty::DesignerAquarium = tank->gameObject();

@@ -1,13 +1,15 @@
 #include "game/interaction/ShopEconomy.h"
 
-#include "engine/storage/PlayerPrefs.h"
 #include "game/economy/Money.h"
-#include "game/session/PrefKeys.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 
-int ShopEconomy::Balance() { return SavedValueBetweenScenes::Money(); }
+int ShopEconomy::Balance() {
+    if (Money* money = Money::Instance.get()) return money->GetMoney();
+    return SavedValueBetweenScenes::Money();
+}
 
 void ShopEconomy::Charge(int price) {
     // Through the money balance when the scene has one: the HUD's delta label and analytics follow.
@@ -18,8 +20,6 @@ void ShopEconomy::Charge(int price) {
     SavedValueBetweenScenes::SetMoney(SavedValueBetweenScenes::Money() - price);
 }
 
-int ShopEconomy::PlayerLevel() {
-    return engine::PlayerPrefs::GetInt(PrefKeys::PlayerLevel, PrefKeys::PlayerLevelDefault);
-}
+int ShopEconomy::PlayerLevel() { return PlayerLevelManager::PlayerLevel(); }
 
 }  // namespace game

@@ -309,7 +309,6 @@ void GameScene::Build() {
     BuildManagers(rig.camera);
     BuildPauseScreen();
     ShopScreen::Build(GameObject::Find("HUD"), spot);
-    ShopScreen::FillCatalogue();
     BuildEconomyAndInterface();
     GameObject::Create("ItemIconBaker")->AddComponent<ItemIconBaker>();
     LoadingOverlay::Build();

@@ -257,20 +257,6 @@ Inventory& ShopScreen::Catalogue() {
     return shop;
 }
 
-void ShopScreen::FillCatalogue() {
-    auto* filler = engine::FindObjectOfType<NewItemsManager>(true);
-    if (!filler) return;
-    filler->UnloadAllItemsAdded();
-    for (const LevelUnlocks& level : GameData::Shared().PlayerLevels().itemsByLevelData) {
-        for (Item* item : level.AllItems()) {
-            // The level table is what unlocks an item: its level is the item's required level.
-            if (item && item->RequiredLevel() == 0) item->SetRequiredLevel(level.level);
-            filler->AddItemToInventory(item);
-        }
-    }
-    filler->SortInventoryByLevel();
-}
-
 void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     ItemInstance* equipped = &EquippedItem();
 

@@ -18,9 +18,8 @@ public:
 
     // hud: the in-game interface hidden during placement; benchSpot: where the tanks stand.
     static void Build(engine::GameObject* hud, engine::GameObject* benchSpot);
-    // The shop's catalogue, filled from the player level table.
+    // The shop's catalogue; the player level manager fills it from the level table.
     static Inventory& Catalogue();
-    static void FillCatalogue();
 };
 
 }  // namespace game

@@ -84,6 +84,15 @@ struct Player {
 
 int Price(const char* id) { return static_cast<int>(std::lround(game::GameData::Shared().FindItem(id)->itemCost)); }
 
+// 200 less what was paid; a balance under the cheapest tank's price is topped up by that price (so no
+// one is ever stuck without a tank).
+int BalanceAfter(int paid) {
+    int balance = 200 - paid;
+    const int floor = Price("tank_nano");
+    while (balance < floor) balance += floor;
+    return balance;
+}
+
 game::GrabItem* Placed(game::SetCameraToPosition* tank, const char* id) {
     for (const auto& g : tank->IsAquariumEmpty()->_grabItemsList) {
         if (g && g->objectAssetItem && g->objectAssetItem->id == id) return g.get();
@@ -167,7 +176,7 @@ TEST(NewPlayer, BuildsAStockedTankFromAnEmptyRoomAndFindsItAgain) {
         const int paid = Price("tank_nano") + Price("filter_sponge") + Price("heater") + Price("stone_small_round_gray") +
                          Price("plant_vallisneria") + 2 * Price("fish_guppy") + Price("food_carnivore");
         EXPECT_LE(paid, 200) << "a new player can afford a first stocked tank";
-        EXPECT_EQ(game::ShopEconomy::Balance(), 200 - paid);
+        EXPECT_EQ(game::ShopEconomy::Balance(), BalanceAfter(paid));
         ASSERT_TRUE(engine::PlayerPrefs::HasKey(game::PrefKeys::DesignerSave));
         // The rock settled under physics near where it was put; the plant stays exactly there.
         game::GrabItem* placedRock = Placed(tank, "stone_small_round_gray");
@@ -199,7 +208,7 @@ TEST(NewPlayer, BuildsAStockedTankFromAnEmptyRoomAndFindsItAgain) {
             << "the turn is kept";
         const int paid = Price("tank_nano") + Price("filter_sponge") + Price("heater") + Price("stone_small_round_gray") +
                          Price("plant_vallisneria") + 2 * Price("fish_guppy") + Price("food_carnivore");
-        EXPECT_EQ(game::ShopEconomy::Balance(), 200 - paid);
+        EXPECT_EQ(game::ShopEconomy::Balance(), BalanceAfter(paid));
         game.app.Shutdown();
     }
 }
