@@ -147,24 +147,25 @@ GUIItem* BuildTile(Transform* grid, ItemInstance* equipped) {
     selector->rectTransform()->Stretch(-4, -4, -4, -4);
     Image* iconBack = Rounded("IconBack", card->transform(), Color(1, 1, 1, 0.08f), 18);
     iconBack->SetRaycastTarget(false);
-    Place(iconBack->rectTransform(), {0.5f, 1}, {0, -14}, {188, 160}, {0.5f, 1});
+    Place(iconBack->rectTransform(), {0.5f, 1}, {0, -12}, {196, 142}, {0.5f, 1});
     Image* icon = UiFactory::CreateImage("Icon", iconBack->transform(), Color::white());
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     icon->rectTransform()->Stretch(6, 6, 6, 6);
-    Text* name = Label("Name", card->transform(), "", 26, {0, 0}, {200, 64});
-    Place(name->rectTransform(), {0.5f, 0}, {0, 62}, {204, 60});
+    Text* name = Label("Name", card->transform(), "", 24, {0, 0}, {210, 64});
+    name->SetLineSpacing(0.9f);
+    Place(name->rectTransform(), {0.5f, 0}, {0, 80}, {212, 62});
     name->SetFontStyle(engine::FontStyle::Bold);
     Text* price = Label("Price", card->transform(), "", 28, {0, 0}, {200, 40}, engine::TextAnchor::MiddleCenter, kAccent);
-    Place(price->rectTransform(), {0.5f, 0}, {0, 22}, {204, 40});
+    Place(price->rectTransform(), {0.5f, 0}, {0, 26}, {204, 38});
 
     Image* lock = Rounded("Lock", card->transform(), Color(0.03f, 0.06f, 0.09f, 0.62f), 22);
     lock->SetRaycastTarget(false);
     lock->rectTransform()->Stretch();
-    Padlock(lock->transform(), 70)->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
-    Text* level = Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 28, {-76, -6}, {150, 40},
+    Padlock(lock->transform(), 70)->GetComponent<RectTransform>()->SetAnchoredPosition({0, 60});
+    Text* level = Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 28, {-76, 4}, {150, 40},
                         engine::TextAnchor::MiddleRight);
-    Text* levelNumber = Label("LevelNumber", lock->transform(), "", 28, {32, -6}, {60, 40}, engine::TextAnchor::MiddleLeft);
+    Text* levelNumber = Label("LevelNumber", lock->transform(), "", 28, {32, 4}, {60, 40}, engine::TextAnchor::MiddleLeft);
     level->SetFontStyle(engine::FontStyle::Bold);
     levelNumber->SetFontStyle(engine::FontStyle::Bold);
 
@@ -244,7 +245,7 @@ public:
         const Vector3 size = Vector3::Scale(box->size(), box->transform()->lossyScale());
         const Vector3 c = box->bounds().center;
         const float reach = std::max(size.x * 0.95f, size.z * 1.6f) + 0.25f;
-        const Vector3 eye = c + Vector3(0, reach * 1.1f, -reach * 0.55f);
+        const Vector3 eye = c + Vector3(0, reach * 1.25f, -reach * 0.45f);
         const Vector3 look = c + Vector3(0, -size.y * 0.25f, size.z * 0.05f);
         transform()->SetPositionAndRotation(eye, engine::Quaternion::LookRotation(look - eye));
     }
@@ -361,7 +362,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         // (its second child) while it is chosen.
         Image* disc = UiFactory::CreateImage(std::string("Main ") + m.term, rail->transform(), Color(1, 1, 1, 0.10f),
                                              engine::ProceduralSprites::Circle());
-        Place(disc->rectTransform(), {0.5f, 1}, {0, -22 - static_cast<float>(i) * 124.0f}, {104, 104}, {0.5f, 1});
+        Place(disc->rectTransform(), {0.5f, 1}, {0, -16 - static_cast<float>(i) * 128.0f}, {92, 92}, {0.5f, 1});
         auto* button = disc->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(disc);
         Image* picture = UiFactory::CreateImage("Picture", disc->transform(), Color::white());
@@ -377,7 +378,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         ring->SetRaycastTarget(false);
         ring->rectTransform()->Stretch(-6, -6, -6, -6);
         ring->gameObject()->SetActive(false);
-        Text* caption = Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -64}, {150, 26});
+        Text* caption = Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -60}, {150, 26});
         caption->SetColor(kMuted);
         auto* main = disc->gameObject()->AddComponent<IconUIManager>();
         main->subcategoryToOpen = panel->gameObject();
@@ -391,6 +392,12 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     }
 
     // ---- the item panel, on the right ----
+    // Until a tile is picked, the panel's place invites the player to pick one.
+    Image* placeholder = Rounded("ItemPanelPlaceholder", f, Color(1, 1, 1, 0.04f), 30);
+    placeholder->SetRaycastTarget(false);
+    Place(placeholder->rectTransform(), {1, 0.5f}, {-24, -70}, {600, 840}, {1, 0.5f});
+    Label("Hint", placeholder->transform(), LocalizedTexts::Get("ShopPickItem"), 32, {0, 0}, {480, 200},
+          engine::TextAnchor::MiddleCenter, kMuted);
     GameObject* panelController = UiFactory::CreateElement("ItemPanelController", f)->gameObject();
     auto* itemPanel = panelController->AddComponent<ItemPanel>();
     Image* card = Rounded("ItemPanel", f, kCard, 30);
