@@ -194,7 +194,7 @@ TEST(NewPlayer, BuildsAStockedTankFromAnEmptyRoomAndFindsItAgain) {
                              << " cover " << (t ? t->crossfade->myCanvasGroup->alpha() : -1.0f);
         game::SetCameraToPosition* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
         ASSERT_NE(tank, nullptr) << "the restart shows the tank";
-        EXPECT_EQ(tank->aquariumPlaceableItem->id, "tank_nano");
+        EXPECT_EQ(tank->GetAquariumPlaceableItem()->id, "tank_nano");
         EXPECT_EQ(tank->GetSchoolController()->FishCount(), 2);
         EXPECT_TRUE(tank->IsAquariumEmpty()->CheckAnyFilterWorkInAquarium());
         EXPECT_TRUE(tank->IsAquariumEmpty()->CheckAnyHeaterWorkInAquarium());
