@@ -9,6 +9,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/render/Texture2D.h"
 #include "game/interaction/ItemIcons.h"
 #include "game/scenes/ItemIconBaker.h"
@@ -53,6 +54,8 @@ void Shot(app::GameApp& game, const char* name, int frames = 30) {
 TEST(ShopPicture, ShopItemPanelsAndPlacement) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::string dir = e2e::FreshDataDir("shop-window");
+    // A player who accepted the consent screen on an earlier start, with no tank yet.
+    engine::PrefStore::OpenInDataDir(dir)->SetInt("WasConsentAccepted", 1);
     app::AppOptions options;
     options.dataDir = dir;
     options.fixedDt = e2e::Frame;
