@@ -76,6 +76,7 @@ void PlayerLevelUpPanel::Display(const PendingLevelUp& entry) {
         auto* tile = SpawnFromTemplate<PlayerLevelUpUnlockedObjectUI>(unlockedObjectTemplate, contentRoot.get());
         if (!tile) continue;
         tile->SetName(LocalizedTexts::Get(item->Name()));
+        if (itemPicture) tile->SetImage(itemPicture(*item));
         spawnedItems.emplace_back(tile);
     }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/PlayerLevelTable.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     // Registered templates of one unlocked-item tile and one reward entry.
     std::string unlockedObjectTemplate;
     std::string currencyRewardTemplate;
+    // The picture of an item's tile (none: the tile keeps its placeholder).
+    std::function<engine::SpritePtr(const Item&)> itemPicture;
     engine::Ref<engine::Text> newLevelLabel;
     engine::Ref<engine::Transform> contentRoot;
     engine::Ref<engine::Transform> currencyRewardsRoot;

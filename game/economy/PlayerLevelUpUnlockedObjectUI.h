@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -17,6 +18,8 @@ class PlayerLevelUpUnlockedObjectUI : public engine::Component {
 public:
     engine::Ref<engine::Image> unlockedObjectImage;
     engine::Ref<engine::Text> nameLabel;
+    // Shown while the tile has no picture of its own.
+    engine::Ref<engine::GameObject> placeholderMark;
 
     void SetImage(engine::SpritePtr sprite);
     void SetName(const std::string& name);

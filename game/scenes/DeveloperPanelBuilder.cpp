@@ -30,7 +30,7 @@ DeveloperPanel* DeveloperPanelBuilder::Build() {
     engine::Ref<DeveloperPanel> ref = dev;
     auto button = [&](const char* name, const std::string& label, float x, float y, const engine::Color& color,
                       std::function<void(DeveloperPanel&)> action, float width = 260.0f) {
-        engine::Button* b = InterfaceLook::StyledButton(name, p, label, {width, 96.0f}, color, 32.0f);
+        engine::Button* b = InterfaceLook::StyledButton(name, p, label, {width, 96.0f}, color, 30.0f);
         b->GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, y});
         b->onClick.Add([ref, action] {
             if (ref) action(*ref);

@@ -189,7 +189,8 @@ void BuildEconomyAndInterface() {
     });
     EconomyHooks::SetPlayerCanMove([](bool canMove) { PlayerMove::CanMove = canMove; });
 
-    UIManager* ui = UIManager::Instance.get();
+    // The scene is still being built: UIManager::Instance is set only when the build ends.
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
     SimplePopup* popup = PopupBuilder::BuildSimplePopup();
     PlayerLevelUpPanel* levelUp = LevelUpPanelBuilder::Build();
     if (ui) {

@@ -14,6 +14,7 @@
 #include "game/economy/CurrencyRewardEntryUI.h"
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/economy/PlayerLevelUpUnlockedObjectUI.h"
+#include "game/interaction/ItemIcons.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/scenes/InterfaceLook.h"
 
@@ -40,6 +41,7 @@ engine::GameObject* BuildTile() {
     InterfaceLook::Label("New", picture->transform(), "\xE2\x98\x85", 46.0f, {84.0f, 84.0f}, {0, 0},
                          TextAnchor::MiddleCenter, true, {1, 1, 1, 1});
     tile->unlockedObjectImage = picture;
+    tile->placeholderMark = tile->unlockedObjectImage->transform()->GetChild(0)->gameObject();
     tile->nameLabel = InterfaceLook::Label("Name", plate->transform(), "", 24.0f, {176.0f, 80.0f}, {0.0f, -48.0f},
                                            TextAnchor::MiddleCenter, true);
     return plate->gameObject();
@@ -82,9 +84,11 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     engine::Transform* p = panel->transform();
     auto* levelUp = canvas->gameObject()->AddComponent<PlayerLevelUpPanel>();
     levelUp->unlockedObjectTemplate = TileTemplate;
+    // The shop's baked icons when there are any; otherwise the tile keeps its star.
+    levelUp->itemPicture = [](const Item& item) { return ItemIcons::HasAtlas() ? ItemIcons::SpriteFor(item) : nullptr; };
     levelUp->currencyRewardTemplate = RewardTemplate;
 
-    InterfaceLook::Label("Title", p, LocalizedTexts::Get("TextLevelUp"), 60.0f, {900.0f, 80.0f}, {110.0f, 310.0f},
+    InterfaceLook::Label("Title", p, LocalizedTexts::Get("TextLevelUp"), 60.0f, {720.0f, 80.0f}, {110.0f, 300.0f},
                          TextAnchor::MiddleLeft, true, InterfaceLook::GoldColor());
     engine::Image* badge = UiFactory::CreateImage("LevelBadge", p, InterfaceLook::GoldColor(), engine::ProceduralSprites::Circle());
     badge->SetRaycastTarget(false);
@@ -124,7 +128,7 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     levelUp->claimBasicRewardButton = claim;
     levelUp->basicRewardButtonLabel = claim->GetComponentInChildren<engine::Text>();
     engine::Button* ad = InterfaceLook::StyledButton("ClaimAdButton", p, LocalizedTexts::Get("TextClaimWithVideo"),
-                                                     {380.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 36.0f);
+                                                     {400.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 30.0f);
     ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, -300.0f});
     ad->SetInteractable(false);
     levelUp->claimAdRewardButton = ad;
