@@ -256,6 +256,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
             data.clickCount = 1;
         }
         data.clickTime = now;
+        // A press selects what it pressed, or nothing: a focused text field loses its focus.
+        selected_ = newPressed;
         data.pointerPress = newPressed;
         data.rawPointerPress = over;
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);

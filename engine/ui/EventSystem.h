@@ -49,6 +49,7 @@ public:
     float pixelDragThreshold() const { return dragThreshold_; }
     void SetPixelDragThreshold(float px) { dragThreshold_ = px; }
 
+    // What the last press pressed (nothing when it pressed no widget), or what was set.
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* go) { selected_ = go; }
 
