@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
+#include "game/aquarium/UnitsDisplay.h"
 #include "game/data/GameData.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void AquariumEditorManager::Awake() {
     allFishScriptables->Initialize();
     allPlantScriptables->Initialize();
     currentActiveCamera = engine::Camera::main();
+    // The player's unit choice outlives the scene.
+    isInchANdFahrenheitEnabled = UnitsDisplay::StoredImperial();
 }
 
 int AquariumEditorManager::GetMaterialNumber(const std::shared_ptr<engine::Texture>& textureToCheck) const {

@@ -40,7 +40,7 @@ public:
     // Soil materials; a tank's saved soil number is an index into this list.
     std::vector<engine::MaterialPtr> groundMaterialList;
     engine::Ref<engine::Camera> currentActiveCamera;
-    // Show imperial units; false whenever the game scene opens.
+    // Show imperial units; taken from the player's stored choice when the game scene opens.
     bool isInchANdFahrenheitEnabled = false;
 
     // First instance: initialises the species lists and takes the main camera.

@@ -19,6 +19,7 @@
 #include "game/economy/PlayerLevelUpUnlockedObjectUI.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/RateAppManager.h"
 
 namespace game {
 
@@ -127,6 +128,8 @@ void PlayerLevelUpPanel::TryClaimAdReward() {
 void PlayerLevelUpPanel::Hide() {
     EconomyHooks::PlayerCanMove(true);
     gameObject()->SetActive(false);
+    // Ask for a rating a little after the panel closed (nothing once the game was rated).
+    if (RateAppManager* rater = engine::FindObjectOfType<RateAppManager>()) rater->PerformRateAppAttempt(RateAppManager::LevelUpDelay);
     EconomyHooks::SaveGame();
     HudRefresh::Request();
 }

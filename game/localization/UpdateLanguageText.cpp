@@ -25,6 +25,8 @@ void UpdateLanguageText::UpdateNewLanguageText() {
     if (Blank(baseNameToLocalize)) return;
     const std::string text = LocalizedTexts::Get(baseNameToLocalize);
     if (Blank(text)) return;
+    // A label that was never shown has not woken yet: find its widget now.
+    if (!text_) text_ = GetComponent<engine::Text>();
     if (engine::Text* t = text_.get()) t->SetText(text);
 }
 

@@ -45,6 +45,7 @@
 #include "game/scenes/DeveloperPanelBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemIconBaker.h"
+#include "game/scenes/SettingsScreen.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/PopupBuilder.h"
@@ -238,19 +239,19 @@ void BuildPauseScreen() {
     engine::Image* panel = UiFactory::CreateImage("Panel", screen->transform(), UiFactory::PanelColor(),
                                                   engine::ProceduralSprites::RoundedRect(32));
     panel->SetType(engine::Image::Type::Sliced);
-    panel->rectTransform()->SetSizeDelta({720.0f, 600.0f});
+    panel->rectTransform()->SetSizeDelta({720.0f, 740.0f});
     engine::Text* title = UiFactory::CreateText("Title", panel->transform(), "", 76.0f);
     LocalizeLabel(title, "TextPaused");
     title->SetFontStyle(engine::FontStyle::Bold);
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     title->SetRaycastTarget(false);
     title->rectTransform()->SetSizeDelta({640.0f, 120.0f});
-    title->rectTransform()->SetAnchoredPosition({0.0f, 180.0f});
+    title->rectTransform()->SetAnchoredPosition({0.0f, 250.0f});
 
-    engine::Button* resume = MenuButton("ResumeButton", panel->transform(), "TextResume", 10.0f,
+    engine::Button* resume = MenuButton("ResumeButton", panel->transform(), "TextResume", 40.0f,
                                         UiFactory::ButtonColor());
     engine::Button* quit = MenuButton("SaveAndQuitButton", panel->transform(), "TextSaveAndQuit",
-                                      -150.0f, {0.80f, 0.46f, 0.32f, 1});
+                                      -280.0f, {0.80f, 0.46f, 0.32f, 1});
     auto* exit = quit->gameObject()->AddComponent<PauseMenuButton>();
     exit->menuButton = quit;
 
@@ -289,6 +290,7 @@ void BuildPauseScreen() {
         if (pauseRef && PauseGame::canPauseGame && !PauseGame::isGamePaused) pauseRef->Pause();
     });
     screen->SetActive(false);
+    SettingsScreen::Build(pause, hud->transform(), panel->transform());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/aquarium/UnitsDisplay.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/SetCameraToPosition.h"
@@ -36,7 +37,7 @@ void AquariumValueUI::UpdateUI(int currentValue, int aquariumCapacity) {
     if (engine::Button* sell = sellAquariumButton.get())
         sell->gameObject()->SetActive(currentValue > 0 && DesignerBenchEMpty::DesignerAquarium.get() != nullptr);
     if (engine::Text* t = limitedResourceLabel.get()) t->SetText(std::to_string(currentValue) + "$");
-    if (engine::Text* t = aquariumCapacityLabel.get()) t->SetText(std::to_string(aquariumCapacity) + "L");
+    if (engine::Text* t = aquariumCapacityLabel.get()) t->SetText(UnitsDisplay::Capacity(aquariumCapacity));
 }
 
 void AquariumValueUI::OnSellButtonClicked() {

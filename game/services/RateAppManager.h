@@ -11,6 +11,9 @@ class ReviewService;
 
 class RateAppManager : public engine::Component {
 public:
+    // Seconds after a player level-up panel closes before the attempt.
+    static constexpr float LevelUpDelay = 2.0f;
+
     static bool WasAppRated();
 
     void OnEnable() override;

@@ -91,6 +91,21 @@ float Level(const std::shared_ptr<engine::AudioMixer>& mixer, float fallback) {
     return value;
 }
 
+// Without a mixer of its own for a role, the role is a group of the engine's main mixer.
+float RoleLevel(const std::shared_ptr<engine::AudioMixer>& mixer, const char* mainParameter, float fallback) {
+    if (mixer) return Level(mixer, fallback);
+    float value = fallback;
+    if (const auto& main = engine::AudioMixer::Main()) main->GetFloat(mainParameter, value);
+    return value;
+}
+void SetRoleLevel(const std::shared_ptr<engine::AudioMixer>& mixer, const char* mainParameter, float value) {
+    if (mixer) {
+        SetLevel(mixer, value);
+    } else if (const auto& main = engine::AudioMixer::Main()) {
+        main->SetFloat(mainParameter, value);
+    }
+}
+
 // The key a binding names; nothing for text that names no key.
 std::optional<int> KeyFromName(const std::string& name) {
     const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(name);
@@ -110,9 +125,9 @@ void ApplyBinding(const std::string& name, const char* what, int& binding) {
 }  // namespace
 
 void SavedValueBetweenScenes::SaveGameOptionsValues() {
-    options_.mainVolumeSettings = Level(mixerMaster, options_.mainVolumeSettings);
-    options_.musicSettings = Level(musicMaster, options_.musicSettings);
-    options_.effectsSettings = Level(aquariumMixer, options_.effectsSettings);
+    options_.mainVolumeSettings = RoleLevel(mixerMaster, MainMasterParameter, options_.mainVolumeSettings);
+    options_.musicSettings = RoleLevel(musicMaster, MainMusicParameter, options_.musicSettings);
+    options_.effectsSettings = RoleLevel(aquariumMixer, MainEffectsParameter, options_.effectsSettings);
     PlayerPrefs::SetString(PrefKeys::OptionsFile, engine::ToJson(options_));
 }
 
@@ -125,10 +140,10 @@ void SavedValueBetweenScenes::LoadGameOptionsValue() {
         return;
     }
     options_ = data;
-    SetLevel(mixerMaster, data.mainVolumeSettings);
-    SetLevel(musicMaster, data.musicSettings);
-    for (const auto* mixer : {&aquariumMixer, &guiMixer, &playerMixer, &fishMixer, &envoMixer})
-        SetLevel(*mixer, data.effectsSettings);
+    SetRoleLevel(mixerMaster, MainMasterParameter, data.mainVolumeSettings);
+    SetRoleLevel(musicMaster, MainMusicParameter, data.musicSettings);
+    SetRoleLevel(aquariumMixer, MainEffectsParameter, data.effectsSettings);
+    for (const auto* mixer : {&guiMixer, &playerMixer, &fishMixer, &envoMixer}) SetLevel(*mixer, data.effectsSettings);
 }
 
 void SavedValueBetweenScenes::LoadPlayerControls() {

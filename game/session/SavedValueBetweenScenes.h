@@ -40,6 +40,10 @@ public:
     std::shared_ptr<engine::AudioMixer> fishMixer;
     std::shared_ptr<engine::AudioMixer> envoMixer;
     static constexpr const char* MixerParameter = "MusicVol";
+    // A role without a mixer of its own is a group of the engine's main mixer, with these parameters.
+    static constexpr const char* MainMasterParameter = "MasterVol";
+    static constexpr const char* MainMusicParameter = "MusicVol";
+    static constexpr const char* MainEffectsParameter = "SFXVol";
 
     // Tool name -> owned flag / scene object, handed to the shop's tool registry. Nothing fills them.
     std::map<std::string, bool> boughtObjectList;
@@ -74,6 +78,8 @@ public:
 
     // Writes the mixer levels and the slider position to "OptionsFile".
     void SaveGameOptionsValues();
+    // The master slider's position, written with the next SaveGameOptionsValues.
+    void SetMainVolumeSliderValue(float value) { options_.mainVolumeSliderValue = value; }
     // Applies "OptionsFile", when present, to the mixers and the master slider.
     void LoadGameOptionsValue();
     // Applies "ControlsFile", when present, to the shop key and the four camera move keys. A binding
