@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/aquarium/PlatformServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Application.h"
@@ -41,6 +43,9 @@ bool SimSession::Open(const std::string& dataDir, const std::string& contentDir,
         if (!lock_.TryLock(dataDir, error)) return false;
     }
     engine::Application::SetPersistentDataPath(dataDir);
+    // The game's code may look up a text and so make the first-start language choice: it must see
+    // the player's system language, as the game would.
+    engine::Application::SetSystemLanguage(app::SystemLanguage([](const char* name) { return std::getenv(name); }));
     if (access == Access::Write) {
         auto store = engine::PrefStore::OpenInDataDir(dataDir);
         if (store->IsInMemory()) {

@@ -34,13 +34,13 @@ void UpdateLanguageText::UpdateAll() {
     for (UpdateLanguageText* u : engine::FindObjectsOfType<UpdateLanguageText>(true)) u->UpdateNewLanguageText();
 }
 
-UpdateLanguageText* LocalizeLabel(engine::Text* text, std::string key) {
+engine::Text* LocalizeLabel(engine::Text* text, std::string key) {
     if (!text) return nullptr;
     auto* u = text->gameObject()->AddComponent<UpdateLanguageText>();
     u->baseNameToLocalize = std::move(key);
     // Awake may wait for a scene build to finish; the label shows its text at once anyway.
     if (!Blank(u->baseNameToLocalize)) text->SetText(LocalizedTexts::Get(u->baseNameToLocalize));
-    return u;
+    return text;
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ private:
 };
 
 // Puts a term label on a text object: adds the component with the key and shows the text at once.
-UpdateLanguageText* LocalizeLabel(engine::Text* text, std::string key);
+// Returns the same text object.
+engine::Text* LocalizeLabel(engine::Text* text, std::string key);
 
 }  // namespace game

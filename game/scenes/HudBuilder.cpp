@@ -16,6 +16,7 @@
 #include "game/economy/MoveMoneyManager.h"
 #include "game/economy/PlayerLevelUI.h"
 #include "game/localization/LocalizedTexts.h"
+#include "game/localization/UpdateLanguageText.h"
 #include "game/scenes/HudIcons.h"
 #include "game/scenes/InterfaceLook.h"
 #include "game/screens/AquariumValueUI.h"
@@ -126,12 +127,14 @@ AquariumValueUI* ValuePlate(engine::Transform* hud) {
                                                        {-145.0f, 0.0f}, TextAnchor::MiddleLeft, true);
     SpriteIcon("CapacityIcon", plate->transform(), HudIcons::Water(), {0.55f, 0.85f, 1.0f, 1}, {46.0f, 46.0f},
                {-12.0f, 0.0f});
-    value->aquariumCapacityLabel = InterfaceLook::Label("Capacity", plate->transform(), "0L", 40.0f, {120.0f, 70.0f},
-                                                        {75.0f, 0.0f}, TextAnchor::MiddleLeft, true);
+    // Room up to the sell button for a capacity in gallons ("118.9Gal").
+    value->aquariumCapacityLabel = InterfaceLook::Label("Capacity", plate->transform(), "0L", 32.0f, {140.0f, 70.0f},
+                                                        {85.0f, 0.0f}, TextAnchor::MiddleLeft, true);
     engine::Button* sell = InterfaceLook::StyledButton("SellAquariumButton", plate->transform(),
                                                        LocalizedTexts::Get("TextSell"), {144.0f, 72.0f},
-                                                       {0.86f, 0.52f, 0.24f, 1}, 34.0f);
+                                                       {0.86f, 0.52f, 0.24f, 1}, 28.0f);
     sell->GetComponent<engine::RectTransform>()->SetAnchoredPosition({226.0f, 0.0f});
+    LocalizeLabel(sell->GetComponentInChildren<engine::Text>(), "TextSell");
     value->sellAquariumButton = sell;
     return value;
 }

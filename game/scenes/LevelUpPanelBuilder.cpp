@@ -16,6 +16,7 @@
 #include "game/economy/PlayerLevelUpUnlockedObjectUI.h"
 #include "game/interaction/ItemIcons.h"
 #include "game/localization/LocalizedTexts.h"
+#include "game/localization/UpdateLanguageText.h"
 #include "game/scenes/InterfaceLook.h"
 
 namespace game {
@@ -88,8 +89,8 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     levelUp->itemPicture = [](const Item& item) { return ItemIcons::HasAtlas() ? ItemIcons::SpriteFor(item) : nullptr; };
     levelUp->currencyRewardTemplate = RewardTemplate;
 
-    InterfaceLook::Label("Title", p, LocalizedTexts::Get("TextLevelUp"), 60.0f, {720.0f, 80.0f}, {110.0f, 300.0f},
-                         TextAnchor::MiddleLeft, true, InterfaceLook::GoldColor());
+    LocalizeLabel(InterfaceLook::Label("Title", p, LocalizedTexts::Get("TextLevelUp"), 60.0f, {720.0f, 80.0f}, {110.0f, 300.0f},
+                         TextAnchor::MiddleLeft, true, InterfaceLook::GoldColor()), "TextLevelUp");
     engine::Image* badge = UiFactory::CreateImage("LevelBadge", p, InterfaceLook::GoldColor(), engine::ProceduralSprites::Circle());
     badge->SetRaycastTarget(false);
     badge->rectTransform()->SetSizeDelta({150.0f, 150.0f});
@@ -97,8 +98,8 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     levelUp->newLevelLabel = InterfaceLook::Label("NewLevel", badge->transform(), "", 76.0f, {150.0f, 150.0f}, {0, 0},
                                                   TextAnchor::MiddleCenter, true, {0.25f, 0.16f, 0.02f, 1});
 
-    InterfaceLook::Label("UnlockedTitle", p, LocalizedTexts::Get("TextUnlockedItems"), 34.0f, {960.0f, 50.0f},
-                         {0.0f, 190.0f}, TextAnchor::MiddleLeft, true, {0.80f, 0.92f, 1.0f, 1});
+    LocalizeLabel(InterfaceLook::Label("UnlockedTitle", p, LocalizedTexts::Get("TextUnlockedItems"), 34.0f, {960.0f, 50.0f},
+                         {0.0f, 190.0f}, TextAnchor::MiddleLeft, true, {0.80f, 0.92f, 1.0f, 1}), "TextUnlockedItems");
     engine::RectTransform* content = UiFactory::CreateElement("Content", p);
     content->SetSizeDelta({960.0f, 200.0f});
     content->SetAnchoredPosition({0.0f, 60.0f});
@@ -108,8 +109,8 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     grid->SetChildAlignment(TextAnchor::MiddleCenter);
     levelUp->contentRoot = content->transform();
 
-    InterfaceLook::Label("RewardsTitle", p, LocalizedTexts::Get("TextRewards"), 34.0f, {960.0f, 50.0f},
-                         {0.0f, -70.0f}, TextAnchor::MiddleLeft, true, {0.80f, 0.92f, 1.0f, 1});
+    LocalizeLabel(InterfaceLook::Label("RewardsTitle", p, LocalizedTexts::Get("TextRewards"), 34.0f, {960.0f, 50.0f},
+                         {0.0f, -70.0f}, TextAnchor::MiddleLeft, true, {0.80f, 0.92f, 1.0f, 1}), "TextRewards");
     engine::RectTransform* rewards = UiFactory::CreateElement("Rewards", p);
     rewards->SetSizeDelta({960.0f, 100.0f});
     rewards->SetAnchoredPosition({0.0f, -150.0f});
@@ -126,13 +127,13 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
                                                         {380.0f, 110.0f}, InterfaceLook::ConfirmColor(), 44.0f);
     claim->GetComponent<engine::RectTransform>()->SetAnchoredPosition({210.0f, -300.0f});
     levelUp->claimBasicRewardButton = claim;
-    levelUp->basicRewardButtonLabel = claim->GetComponentInChildren<engine::Text>();
+    levelUp->basicRewardButtonLabel = LocalizeLabel(claim->GetComponentInChildren<engine::Text>(), "TextClaim");
     engine::Button* ad = InterfaceLook::StyledButton("ClaimAdButton", p, LocalizedTexts::Get("TextClaimWithVideo"),
                                                      {400.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 30.0f);
     ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, -300.0f});
     ad->SetInteractable(false);
     levelUp->claimAdRewardButton = ad;
-    levelUp->adRewardButtonLabel = ad->GetComponentInChildren<engine::Text>();
+    levelUp->adRewardButtonLabel = LocalizeLabel(ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
     canvas->gameObject()->SetActive(false);
     return levelUp;
 }

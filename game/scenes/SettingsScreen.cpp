@@ -75,7 +75,7 @@ engine::Button* HudButton(engine::Transform* hud) {
     engine::RectTransform* r = b->GetComponent<engine::RectTransform>();
     r->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     r->SetPivot({1.0f, 1.0f});
-    r->SetAnchoredPosition({-172.0f, -40.0f});
+    r->SetAnchoredPosition({-40.0f, -172.0f});
     const float knobs[] = {-8.0f, 10.0f, -2.0f};
     for (int i = 0; i < 3; ++i) {
         const float y = 16.0f - 16.0f * static_cast<float>(i);
@@ -134,7 +134,7 @@ SettingsButton* SettingsScreen::Build(PauseGame* pauseGame, engine::Transform* h
     y = 50.0f;
     RowPlate(panel, y);
     RowLabel(panel, "FpsTitle", "FrameLimiterText", y);
-    engine::Text* fpsLabel = InterfaceLook::Label("FpsLabel", panel, "", 36.0f, {420.0f, 80.0f}, {kControlX, y},
+    engine::Text* fpsLabel = InterfaceLook::Label("FpsLabel", panel, "", 32.0f, {420.0f, 80.0f}, {kControlX, y},
                                                   TextAnchor::MiddleCenter, true);
     auto* limiter = panel->gameObject()->AddComponent<FrameLimiterManager>();
     limiter->frameLimiterList = FrameLimiterManager::DefaultList();
@@ -151,11 +151,11 @@ SettingsButton* SettingsScreen::Build(PauseGame* pauseGame, engine::Transform* h
 
     // Reset and the privacy policy.
     engine::Button* reset = InterfaceLook::StyledButton("ResetButton", panel, "", {440.0f, 96.0f}, {0.78f, 0.36f, 0.32f, 1});
-    reset->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-300.0f, -385.0f});
+    reset->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-320.0f, -385.0f});
     LocalizeLabel(reset->GetComponentInChildren<engine::Text>(), "TextResetProgress");
-    engine::Button* policy = UiFactory::CreateButton("PrivacyPolicyLink", panel, "", {520.0f, 80.0f});
+    engine::Button* policy = UiFactory::CreateButton("PrivacyPolicyLink", panel, "", {620.0f, 80.0f});
     policy->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.0f});
-    policy->GetComponent<engine::RectTransform>()->SetAnchoredPosition({280.0f, -385.0f});
+    policy->GetComponent<engine::RectTransform>()->SetAnchoredPosition({260.0f, -385.0f});
     engine::Text* policyText = policy->GetComponentInChildren<engine::Text>();
     policyText->SetColor({0.55f, 0.86f, 1.0f, 1});
     policyText->SetFontSize(32.0f);

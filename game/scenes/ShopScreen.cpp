@@ -43,6 +43,7 @@
 #include "game/interaction/SubcategoryIcon.h"
 #include "game/interaction/SubcategoryIconsManager.h"
 #include "game/localization/LocalizedTexts.h"
+#include "game/localization/UpdateLanguageText.h"
 #include "game/scenes/ShopPreview.h"
 #include "game/screens/PauseGame.h"
 
@@ -163,8 +164,8 @@ GUIItem* BuildTile(Transform* grid, ItemInstance* equipped) {
     lock->SetRaycastTarget(false);
     lock->rectTransform()->Stretch();
     Padlock(lock->transform(), 70)->GetComponent<RectTransform>()->SetAnchoredPosition({0, 60});
-    Text* level = Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 28, {-76, 4}, {150, 40},
-                        engine::TextAnchor::MiddleRight);
+    Text* level = LocalizeLabel(Label("Level", lock->transform(), LocalizedTexts::Get("ShopLevel"), 28, {-76, 4}, {150, 40},
+                        engine::TextAnchor::MiddleRight), "ShopLevel");
     Text* levelNumber = Label("LevelNumber", lock->transform(), "", 28, {32, 4}, {60, 40}, engine::TextAnchor::MiddleLeft);
     level->SetFontStyle(engine::FontStyle::Bold);
     levelNumber->SetFontStyle(engine::FontStyle::Bold);
@@ -225,10 +226,11 @@ GameObject* Badge(const char* name, Transform* parent, const std::string& text, 
 }
 
 // A fact line: a muted caption and a value.
-Text* Fact(const char* name, Transform* parent, const std::string& caption, Vector2 pos) {
+Text* Fact(const char* name, Transform* parent, const char* captionKey, Vector2 pos) {
     RectTransform* row = UiFactory::CreateElement(name, parent);
     Place(row, {0.5f, 0.5f}, pos, {260, 70});
-    Label("Caption", row->transform(), caption, 22, {0, 18}, {260, 30}, engine::TextAnchor::MiddleCenter, kMuted);
+    LocalizeLabel(Label("Caption", row->transform(), "", 22, {0, 18}, {260, 30}, engine::TextAnchor::MiddleCenter, kMuted),
+                  captionKey);
     Text* value = Label("Value", row->transform(), "", 32, {0, -14}, {260, 40});
     value->SetFontStyle(engine::FontStyle::Bold);
     return value;
@@ -274,7 +276,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         handle->SetType(Image::Type::Sliced);
         handle->SetRaycastTarget(false);
         Place(handle->rectTransform(), {0.5f, 0.5f}, {0, 34}, {40, 36});
-        Label("ShopLabel", shopButton->transform(), LocalizedTexts::Get("ShopButton"), 26, {0, -44}, {140, 34});
+        LocalizeLabel(Label("ShopLabel", shopButton->transform(), LocalizedTexts::Get("ShopButton"), 26, {0, -44}, {140, 34}), "ShopButton");
     }
 
     // ---- the shop window ----
@@ -287,7 +289,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     Image* frame = Rounded("Frame", window->transform(), kWindow, 36);
     frame->rectTransform()->Stretch(40, 40, 40, 40);
     Transform* f = frame->transform();
-    Text* title = Label("Title", f, LocalizedTexts::Get("ShopTitle"), 56, {0, 0}, {400, 80}, engine::TextAnchor::MiddleLeft);
+    Text* title = LocalizeLabel(Label("Title", f, LocalizedTexts::Get("ShopTitle"), 56, {0, 0}, {400, 80}, engine::TextAnchor::MiddleLeft), "ShopTitle");
     title->SetFontStyle(engine::FontStyle::Bold);
     Place(title->rectTransform(), {0, 1}, {200, -24}, {400, 80}, {0, 1});
 
@@ -338,6 +340,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
             button->SetTargetGraphic(chip);
             button->SetTransition(engine::Selectable::Transition::None);
             Text* label = Label("Label", chip->transform(), TabLabel(tab.label), 28, {0, 0}, {210, 76});
+            if (std::string(tab.label).rfind("Subcategory", 0) == 0) LocalizeLabel(label, tab.label);
             label->SetFontStyle(engine::FontStyle::Bold);
             auto* icon = chip->gameObject()->AddComponent<SubcategoryIcon>();
             icon->buttonImage = chip;
@@ -378,7 +381,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         ring->SetRaycastTarget(false);
         ring->rectTransform()->Stretch(-6, -6, -6, -6);
         ring->gameObject()->SetActive(false);
-        Text* caption = Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -60}, {150, 26});
+        Text* caption = LocalizeLabel(Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -60}, {150, 26}), m.term);
         caption->SetColor(kMuted);
         auto* main = disc->gameObject()->AddComponent<IconUIManager>();
         main->subcategoryToOpen = panel->gameObject();
@@ -427,6 +430,8 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     GameObject* omni = badgeAt("Omnivore", "Omnivore", Color(0.58f, 0.46f, 0.22f, 1), 80);
     GameObject* carni = badgeAt("Carnivore", "Carnivore", Color(0.70f, 0.30f, 0.28f, 1), 80);
     GameObject* herbi = badgeAt("Herbivore", "Herbivore", Color(0.30f, 0.60f, 0.30f, 1), 80);
+    LocalizeLabel(fresh->transform()->Find("Text")->GetComponent<Text>(), "SubcategoryFreshWater");
+    LocalizeLabel(salt->transform()->Find("Text")->GetComponent<Text>(), "SubcategorySaltWater");
     for (GameObject* b : {fresh, salt, omni, carni, herbi}) b->SetActive(false);
 
     Text* description = Label("Description", c, "", 26, {0, -100}, {540, 130}, engine::TextAnchor::UpperCenter, kMuted);
@@ -435,20 +440,20 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     Place(details, {0.5f, 0.5f}, {0, -200}, {560, 80});
     RectTransform* tempRow = UiFactory::CreateElement("Temperature", details->transform());
     Place(tempRow, {0.5f, 0.5f}, {-140, 0}, {270, 80});
-    Label("Caption", tempRow->transform(), LocalizedTexts::Get("ItemPanelTemperature"), 22, {0, 22}, {260, 30},
-          engine::TextAnchor::MiddleCenter, kMuted);
+    LocalizeLabel(Label("Caption", tempRow->transform(), LocalizedTexts::Get("ItemPanelTemperature"), 22, {0, 22}, {260, 30},
+          engine::TextAnchor::MiddleCenter, kMuted), "ItemPanelTemperature");
     Text* minTemp = Label("Min", tempRow->transform(), "", 32, {-78, -14}, {120, 40}, engine::TextAnchor::MiddleRight);
     Label("Dash", tempRow->transform(), "\xE2\x80\x93", 32, {0, -14}, {24, 40});
     Text* maxTemp = Label("Max", tempRow->transform(), "", 32, {78, -14}, {120, 40}, engine::TextAnchor::MiddleLeft);
     for (Text* t : {minTemp, maxTemp}) t->SetFontStyle(engine::FontStyle::Bold);
-    Text* capacity = Fact("Capacity", details->transform(), LocalizedTexts::Get("ItemPanelMinTank"), {140, 0});
+    Text* capacity = Fact("Capacity", details->transform(), "ItemPanelMinTank", {140, 0});
 
     RectTransform* tankDetails = UiFactory::CreateElement("AquariumDetails", c);
     Place(tankDetails, {0.5f, 0.5f}, {0, -200}, {560, 80});
-    Text* water = Fact("Water", tankDetails->transform(), LocalizedTexts::Get("ItemPanelTankWater"), {-210, 0});
-    Text* fishCap = Fact("Fish", tankDetails->transform(), LocalizedTexts::Get("ItemPanelTankFish"), {-70, 0});
-    Text* plantCap = Fact("Plants", tankDetails->transform(), LocalizedTexts::Get("ItemPanelTankPlants"), {70, 0});
-    Text* decoCap = Fact("Decorations", tankDetails->transform(), LocalizedTexts::Get("ItemPanelTankDecorations"), {210, 0});
+    Text* water = Fact("Water", tankDetails->transform(), "ItemPanelTankWater", {-210, 0});
+    Text* fishCap = Fact("Fish", tankDetails->transform(), "ItemPanelTankFish", {-70, 0});
+    Text* plantCap = Fact("Plants", tankDetails->transform(), "ItemPanelTankPlants", {70, 0});
+    Text* decoCap = Fact("Decorations", tankDetails->transform(), "ItemPanelTankDecorations", {210, 0});
     for (Transform* row : {water->transform()->parent(), fishCap->transform()->parent(), plantCap->transform()->parent(),
                            decoCap->transform()->parent()}) {
         row->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({140, 70});
@@ -524,7 +529,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     engine::Canvas* placeCanvas = UiFactory::CreateCanvas("Placement", 200);
     RectTransform* buttons = UiFactory::CreateElement("PlacementButtons", placeCanvas->transform());
     buttons->Stretch();
-    Text* hint = Label("Hint", buttons->transform(), LocalizedTexts::Get("PlacementHint"), 34, {0, 0}, {1200, 60});
+    Text* hint = LocalizeLabel(Label("Hint", buttons->transform(), LocalizedTexts::Get("PlacementHint"), 34, {0, 0}, {1200, 60}), "PlacementHint");
     Place(hint->rectTransform(), {0.5f, 0}, {0, 220}, {1200, 60});
     struct RoundSpec { const char* name; const char* glyph; float x; Color color; };
     const RoundSpec specs[] = {{"ArrowLeft", "\xE2\x86\x90", -330, UiFactory::ButtonColor()},

@@ -19,6 +19,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/screens/PauseGame.h"
 #include "engine/storage/PrefStore.h"
 
 namespace e2e {
@@ -84,5 +87,36 @@ struct Game {
         return done();
     }
 };
+
+// ---- finding the interface by name, as a player finds it by sight ----
+// The object at "Name" or "Name/Child/..." (the first part named anywhere), shown or not.
+inline engine::GameObject* Named(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true)) {
+        if (t->gameObject()->name() != first) continue;
+        if (slash == std::string::npos) return t->gameObject();
+        if (engine::Transform* child = t->Find(path.substr(slash + 1))) return child->gameObject();
+    }
+    return nullptr;
+}
+template <class T>
+T* Widget(const std::string& name) {
+    engine::GameObject* go = Named(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+inline std::string TextOf(const std::string& path) {
+    engine::GameObject* go = Named(path);
+    auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return t ? t->text() : std::string("<missing " + path + ">");
+}
+inline bool InGame() {
+    return engine::Runtime::Get().activeSceneName() == "GameScene" && game::PauseGame::canPauseGame;
+}
+inline void Press(const std::string& name) {
+    auto* b = Widget<engine::Button>(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->Press();
+}
 
 }  // namespace e2e

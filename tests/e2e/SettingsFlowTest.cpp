@@ -26,36 +26,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// The object at "Name" or "Name/Child/..." (the first part named anywhere), shown or not.
-engine::GameObject* Named(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true)) {
-        if (t->gameObject()->name() != first) continue;
-        if (slash == std::string::npos) return t->gameObject();
-        if (engine::Transform* child = t->Find(path.substr(slash + 1))) return child->gameObject();
-    }
-    return nullptr;
-}
-template <class T>
-T* Widget(const std::string& name) {
-    engine::GameObject* go = Named(name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-std::string TextOf(const std::string& path) {
-    engine::GameObject* go = Named(path);
-    auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-    return t ? t->text() : std::string("<missing " + path + ">");
-}
-bool InGame() {
-    return engine::Runtime::Get().activeSceneName() == "GameScene" && game::PauseGame::canPauseGame;
-}
-void Press(const std::string& name) {
-    auto* b = Widget<engine::Button>(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->Press();
-}
-
 class SettingsFlow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,38 +52,38 @@ TEST_F(SettingsFlow, PolishFirstStartToEnglishSixtyFahrenheitAcrossARestartAndAR
         auto* consent = engine::FindObjectOfType<game::ConsentManager>();
         ASSERT_NE(consent, nullptr);
         ASSERT_TRUE(consent->consentPanel->activeInHierarchy());
-        EXPECT_EQ(TextOf("ConsentPanel/Title"), "Zanim zanurkujesz");
+        EXPECT_EQ(e2e::TextOf("ConsentPanel/Title"), "Zanim zanurkujesz");
         EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "GlobalScene");
-        Press("AcceptButton");  // the switch is off: nothing happens
+        e2e::Press("AcceptButton");  // the switch is off: nothing happens
         game.Run(30);
         EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "GlobalScene");
 
-        Widget<engine::Toggle>("AgeSwitch")->Press();
-        Press("AcceptButton");
-        ASSERT_TRUE(game.RunUntil(InGame, 900));
+        e2e::Widget<engine::Toggle>("AgeSwitch")->Press();
+        e2e::Press("AcceptButton");
+        ASSERT_TRUE(game.RunUntil(e2e::InGame, 900));
         EXPECT_EQ(PlayerPrefs::GetInt("WasConsentAccepted"), 1);
-        EXPECT_EQ(TextOf("PauseScreen/Panel/Title"), "Pauza");
+        EXPECT_EQ(e2e::TextOf("PauseScreen/Panel/Title"), "Pauza");
 
         // Settings over the game: English, 60 fps, gallons and °F.
-        Press("SettingsButton");
+        e2e::Press("SettingsButton");
         game.Run(2);
         auto* settings = engine::FindObjectOfType<game::SettingsButton>();
         ASSERT_TRUE(settings->IsShown());
         EXPECT_FALSE(game::PauseGame::canPauseGame);
-        auto* language = Widget<engine::Dropdown>("LanguageDropdown");
+        auto* language = e2e::Widget<engine::Dropdown>("LanguageDropdown");
         const auto& names = language->options();
         language->SetValue(static_cast<int>(std::find(names.begin(), names.end(), "English") - names.begin()));
         // Every text on screen changed with it, the hidden pause screen too.
-        EXPECT_EQ(TextOf("SettingsScreen/Panel/Title"), "Settings");
-        EXPECT_EQ(TextOf("PauseScreen/Panel/Title"), "Paused");
-        Press("FpsNext");
+        EXPECT_EQ(e2e::TextOf("SettingsScreen/Panel/Title"), "Settings");
+        EXPECT_EQ(e2e::TextOf("PauseScreen/Panel/Title"), "Paused");
+        e2e::Press("FpsNext");
         EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-        EXPECT_EQ(TextOf("FpsLabel"), "60 fps · smooth");
-        Widget<engine::Toggle>("UnitsToggle")->Press();
+        EXPECT_EQ(e2e::TextOf("FpsLabel"), "60 fps · smooth");
+        e2e::Widget<engine::Toggle>("UnitsToggle")->Press();
         game.Run(2);
         EXPECT_TRUE(game::AquariumEditorManager::aquariumEditorManager->isInchANdFahrenheitEnabled);
-        EXPECT_NE(TextOf("AquariumValue/Capacity").find("Gal"), std::string::npos) << TextOf("AquariumValue/Capacity");
-        Press("CloseButton");
+        EXPECT_NE(e2e::TextOf("AquariumValue/Capacity").find("Gal"), std::string::npos) << e2e::TextOf("AquariumValue/Capacity");
+        e2e::Press("CloseButton");
         game.Run(1);
         EXPECT_FALSE(settings->IsShown());
         EXPECT_TRUE(game::PauseGame::canPauseGame);
@@ -122,17 +92,17 @@ TEST_F(SettingsFlow, PolishFirstStartToEnglishSixtyFahrenheitAcrossARestartAndAR
     {
         // A restart keeps all three and asks for nothing.
         e2e::Game game(dir, false);
-        ASSERT_TRUE(game.RunUntil(InGame, 900));
-        EXPECT_EQ(TextOf("PauseScreen/Panel/Title"), "Paused");
+        ASSERT_TRUE(game.RunUntil(e2e::InGame, 900));
+        EXPECT_EQ(e2e::TextOf("PauseScreen/Panel/Title"), "Paused");
         EXPECT_EQ(engine::Application::targetFrameRate(), 60);
         EXPECT_TRUE(game::AquariumEditorManager::aquariumEditorManager->isInchANdFahrenheitEnabled);
-        EXPECT_NE(TextOf("AquariumValue/Capacity").find("Gal"), std::string::npos);
+        EXPECT_NE(e2e::TextOf("AquariumValue/Capacity").find("Gal"), std::string::npos);
 
         // Reset from the settings, confirmed in the question box.
         PlayerPrefs::SetInt("Money", 12345);
-        Press("SettingsButton");
+        e2e::Press("SettingsButton");
         game.Run(2);
-        Press("ResetButton");
+        e2e::Press("ResetButton");
         game.Run(1);
         game::SimplePopup* popup = game::UIManager::Instance->SimplePopup();
         ASSERT_NE(popup, nullptr);
@@ -148,7 +118,7 @@ TEST_F(SettingsFlow, PolishFirstStartToEnglishSixtyFahrenheitAcrossARestartAndAR
         ASSERT_NE(consent, nullptr);
         ASSERT_TRUE(consent->consentPanel);
         EXPECT_FALSE(consent->consentPanel->activeInHierarchy());
-        ASSERT_TRUE(game.RunUntil(InGame, 900));
+        ASSERT_TRUE(game.RunUntil(e2e::InGame, 900));
         EXPECT_EQ(PlayerPrefs::GetInt("Money", 200), 200);
         EXPECT_FALSE(PlayerPrefs::HasKey("TestDesignerSave"));
         EXPECT_EQ(PlayerPrefs::GetString("Language"), "Polish");
