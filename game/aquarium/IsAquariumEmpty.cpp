@@ -189,9 +189,14 @@ bool IsAquariumEmpty::IsGrabItemDecoration(const GrabItem* grabItem) {
 
 // ---- record lists ----
 
+// The two plant lists walk the placed-object list like every other record list. For the kinds
+// the game registers it holds the same objects in the same order as _grabItemsList; an object
+// registered only in _grabItemsList (a kind outside the placed ones) would otherwise shift every
+// later entry against its save identifier.
 std::vector<std::string> IsAquariumEmpty::GetPlantsSatisfactionData() const {
     std::vector<std::string> out;
-    for (const auto& g : _grabItemsList) {
+    for (const auto& go : decorationsList) {
+        GrabItem* g = GrabOf(go.get());
         PlacedPlant* plant = g ? g->GetPlacedPlant() : nullptr;
         out.push_back(plant ? plant->SatisfactionRecord() : std::string());
     }
@@ -200,7 +205,8 @@ std::vector<std::string> IsAquariumEmpty::GetPlantsSatisfactionData() const {
 
 std::vector<std::string> IsAquariumEmpty::GetPlantPlannedDeathData() const {
     std::vector<std::string> out;
-    for (const auto& g : _grabItemsList) {
+    for (const auto& go : decorationsList) {
+        GrabItem* g = GrabOf(go.get());
         PlacedPlant* plant = g ? g->GetPlacedPlant() : nullptr;
         out.push_back(plant ? engine::WriteRecordDate(plant->PlannedDeath()) : std::string());
     }
@@ -283,8 +289,8 @@ std::vector<bool> IsAquariumEmpty::GetItemDirtyList() const {
     std::vector<bool> out;
     for (const auto& go : decorationsList) {
         GrabItem* g = GrabOf(go.get());
-        if (!g) continue;
-        out.push_back(g->isItemDirty);
+        if (!g) WarnMissing();
+        out.push_back(g && g->isItemDirty);  // an entry per object, or the lists no longer line up
     }
     return out;
 }

@@ -227,6 +227,22 @@ TEST_F(ContentsTracker, RecordListsOfAFilterAPlantAndARock) {
     EXPECT_EQ(plannedDeath[2], "");
 }
 
+// An object of a kind that is counted but not placed (soil) registered between two placed ones:
+// every record list still has one entry per placed object.
+TEST_F(ContentsTracker, RecordListsStayAlignedAroundAnObjectThatIsOnlyCounted) {
+    tracker->AddItemInAquarium(MakePlaced("stone_medium_conical"));
+    tracker->AddItemInAquarium(MakePlaced("soil_gravel"));
+    tracker->AddItemInAquarium(MakePlaced("plant_hygrophila"));
+    ASSERT_EQ(tracker->_grabItemsList.size(), 3u);
+    const size_t placed = tracker->GetDecorationsIDList().size();
+    ASSERT_EQ(placed, 2u);
+    const auto satisfaction = tracker->GetPlantsSatisfactionData();
+    EXPECT_EQ(satisfaction.size(), placed);
+    EXPECT_EQ(tracker->GetPlantPlannedDeathData().size(), placed);
+    EXPECT_EQ(tracker->GetItemDirtyList().size(), placed);
+    EXPECT_EQ(tracker->GetIsPlantDeadList().size(), placed);
+}
+
 TEST_F(ContentsTracker, HeaterTemperatureListReadsTheSetting) {
     GrabItem* rock = MakePlaced("stone_small_round_gray");
     GrabItem* heater = MakePlaced("heater");
