@@ -52,10 +52,13 @@ struct ShopWorld {
         auto* bench = engine::GameObject::Create("Bench");
         auto* hud = engine::UiFactory::CreateCanvas("HUD", 100)->gameObject();
         game::ShopScreen::Build(hud, bench);
-        auto* levels = engine::GameObject::Create("Levels")->AddComponent<game::PlayerLevelManager>();
-        levels->LoadFrom(data.PlayerLevels());
-        levels->newItemsManager = engine::FindObjectOfType<game::NewItemsManager>(true);
-        levels->LoadItemsFromCurrentLevel();
+        {
+            // The level manager fills the catalogue, as the game scene sets it up.
+            engine::BuildScope build;
+            auto* levels = engine::GameObject::Create("Levels")->AddComponent<game::PlayerLevelManager>();
+            levels->LoadFrom(data.PlayerLevels());
+            levels->newItemsManager = engine::FindObjectOfType<game::NewItemsManager>(true);
+        }
         tank = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*data.FindAquariumSO(0)), {}, engine::Quaternion::identity())
                    ->GetComponent<game::SetCameraToPosition>();
         game::DesignerBenchEMpty::DesignerAquarium = tank->gameObject();

@@ -261,6 +261,8 @@ Inventory& ShopScreen::Catalogue() {
 }
 
 void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
+    // Everything arrives whole: Awake and OnEnable run once every field below is set.
+    engine::BuildScope build;
     ItemInstance* equipped = &EquippedItem();
 
     // ---- the HUD's shop button: a round button with a basket of two items and a label ----
