@@ -60,6 +60,7 @@ const char* AppUsage() {
            "  --content DIR          read the game content from DIR\n"
            "  --view X,Y,Z:X,Y,Z     hold the camera at the first point looking at the second (metres)\n"
            "  --view-fish SPECIES    hold the camera close beside the first fish of SPECIES (e.g. Guppy)\n"
+           "  --inspect WHAT         open the inspector on a fish species, a placed item id, or dead:SPECIES\n"
            "  --help                 this text\n";
 }
 
@@ -130,6 +131,9 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             if (!value(v)) return false;
             out.viewFish = v;
             out.hasView = true;
+        } else if (a == "--inspect") {
+            if (!value(v)) return false;
+            out.inspect = v;
         } else {
             error = "unknown flag " + a;
             return false;

@@ -22,6 +22,9 @@ struct AppOptions {
     float viewAt[3] = {0, 0, 0};
     std::string viewFish;
     bool developer = false;    // developer mode: the developer panel opens with F2
+    // For pictures of the inspector: opens it on the first fish of a species ("Guppy"), the first
+    // placed item of a catalogue id ("heater"), or a fish of a species made dead first ("dead:Guppy").
+    std::string inspect;
     bool help = false;
 };
 

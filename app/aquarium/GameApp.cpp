@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/aquarium/PictureInspect.h"
 #include "app/aquarium/PictureView.h"
 #include "app/aquarium/PlatformServices.h"
 #include "engine/audio/AudioSystem.h"
@@ -147,6 +148,8 @@ bool GameApp::Start(const AppOptions& options) {
         sdlInput_ = nullptr;
     }
     game::DeveloperPanel::DeveloperMode = options.developer;
+    if (!options.inspect.empty()) rt.AddSystem<PictureInspect>(options.inspect);
+
     game::GlobalScene::Register();
     game::GameScene::Register();
     rt.LoadScene(game::GlobalScene::Name);

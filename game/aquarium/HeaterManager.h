@@ -1,9 +1,9 @@
 #pragma once
 // A heater in a tank. Once switched on (and its InspectItem known) it drives the tank's water toward
 // its setting every frame; a heater standing in the tank but not switched on only stops the tank
-// from cooling (the tank cools by itself only while it has no heater). The setting is changed through
-// SetNewHeaterTemperature (a loaded save, GrabItem::SetHeaterTemperature). StartGiveTemperature
-// switches it on; no step of play calls it (the demo tank of aquarium-sim does).
+// from cooling (the tank cools by itself only while it has no heater). The heater's
+// EnableInspectorAction switches it on 0.1 s after it stands in its place (bought or loaded); the
+// inspector's heater slider shows and changes the setting.
 #include <cstdint>
 
 #include "engine/core/Component.h"

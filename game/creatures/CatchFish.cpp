@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/aquarium/InspectItem.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/session/HudRefresh.h"
@@ -26,6 +27,8 @@ void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
     _mySchoolChild = owner;
     _myInspectItem = inspectItem;
 }
+
+bool CatchFish::IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
 
 void CatchFish::StartWaitAndKillInAquarium(std::string_view reasonToLocalise, int timeAfterFishDieValue) {
     SetDieReason(reasonToLocalise);
@@ -54,8 +57,9 @@ void CatchFish::KillFishInAquarium(const std::string& reasonOfDeath) {
     fish.SetFishSoundPlaying(false);
 
     go->SetTag("DeadFish");
-    // Only the reason's key is kept (SetDieReason, saved with the fish); the localized text is unused.
-    (void)reasonOfDeath;
+    // The inspector shows the reason in the chosen language.
+    if (InspectItem* inspect = _myInspectItem.get())
+        inspect->SetDeadFishInfo(DieReasonToLocalize.empty() ? reasonOfDeath : LocalizedTexts::Get(DieReasonToLocalize));
 
     engine::Rigidbody* body = BodyOf(go);
     body->SetIsKinematic(false);

@@ -28,6 +28,7 @@
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/creatures/SetFishCorrectSize.h"
+#include "game/data/FishPlaceableItem.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/GameData.h"
 
@@ -179,10 +180,12 @@ GameObject* BuildSchoolFish(int id) {
     body->SetAngularDrag(4.0f);
     auto* box = root->AddComponent<engine::BoxCollider>(BodyBox(*s));
     box->SetIsTrigger(true);
-    root->AddComponent<InspectItem>();
+    auto* inspect = root->AddComponent<InspectItem>();
     // The fish's own voice (the predator's bite); silent until something plays on it.
     root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     AddFishComponent(root, *s);
+    inspect->schoolChild = root->GetComponent<SchoolChild>();
+    if (const FishPlaceableItem* item = s->FishPlaceableItem()) inspect->checkObjectDescription = item->itemDescription;
     BuildModel(*s, root->transform(), FishTemplates::FishLayer);
     return root;
 }

@@ -1,9 +1,324 @@
 #include "game/interaction/InspectorGuiManager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/aquarium/GrabItem.h"
+#include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/InspectItem.h"
+#include "game/aquarium/IsAquariumEmpty.h"
+#include "game/aquarium/PlacedPlant.h"
+#include "game/aquarium/SetCameraToPosition.h"
+#include "game/creatures/PlantManager.h"
+#include "game/creatures/SchoolChild.h"
+#include "game/creatures/SchoolController.h"
+#include "game/data/FishPlaceableItem.h"
+#include "game/data/FishScriptable.h"
+#include "game/data/Item.h"
+#include "game/data/PlantScriptable.h"
+#include "game/interaction/GUIItemInspector.h"
+#include "game/interaction/GuiInventory.h"
+#include "game/interaction/InspectorGauge.h"
+#include "game/interaction/ItemIcons.h"
+#include "game/interaction/PlayerMove.h"
+#include "game/interaction/SetWaterTypeInspect.h"
+#include "game/interaction/ShowItemInformations.h"
+#include "game/interaction/ShowItemPrice.h"
+#include "game/interaction/SliderValueToText.h"
+#include "game/localization/LocalizedTexts.h"
+#include "game/session/SavedValueBetweenScenes.h"
 
 namespace game {
 
-void InspectorGuiManager::CloseInspector() { InspectItem::isNowInspectorOpen = false; }
+namespace {
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+const FishScriptable* Species(const InspectItem& item) {
+    const SchoolChild* fish = item.GetSchoolChildScript();
+    return fish ? fish->fishSetup : nullptr;
+}
+
+const PlacedPlant* Plant(const InspectItem& item) {
+    const GrabItem* grab = item.GetGrabItem();
+    return grab ? grab->GetPlacedPlant() : nullptr;
+}
+
+// The creature's satisfaction record: a fish's, else a placed plant's; none for other objects.
+SatisfactionModule* Satisfaction(const InspectItem& item) {
+    if (SchoolChild* fish = item.GetSchoolChildScript()) return &fish->SatisfactionModule();
+    if (const GrabItem* grab = item.GetGrabItem())
+        if (PlantManager* plant = grab->GetPlantManager()) return &plant->SatisfactionModule();
+    return nullptr;
+}
+
+std::string Degrees(float celsius) {
+    return SliderValueToText::TemperatureText(static_cast<int>(celsius), SliderValueToText::UseFahrenheit());
+}
+}  // namespace
+
+void InspectorGuiManager::Awake() { InspectorHost::Register(this); }
+
+void InspectorGuiManager::OnDestroy() { InspectorHost::Unregister(this); }
+
+int InspectorGuiManager::PlacedItemPrice(float itemCost) { return engine::Mathf::RoundToInt(itemCost); }
+
+std::string InspectorGuiManager::FirstUpper(std::string name) {
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+bool InspectorGuiManager::IsDead(const InspectItem& item) {
+    if (const GrabItem* grab = item.GetGrabItem(); grab && grab->GetPlacedPlant()) return grab->GetPlacedPlant()->IsDead();
+    if (const SchoolChild* fish = item.GetSchoolChildScript()) return fish->CatchFish().IsFishDead;
+    return false;
+}
+
+bool InspectorGuiManager::ShowsEdit(const InspectItem& item) {
+    const GrabItem* grab = item.GetGrabItem();
+    return grab && !grab->CanPlaceItemOnWall() && !ItemCategoryExtensions::IsPlant(grab->GetItemCategory()) &&
+           !grab->GetPlacedPlant();
+}
+
+bool InspectorGuiManager::ShowsRevive(const InspectItem& item) {
+    if (const SchoolChild* fish = item.GetSchoolChildScript()) return fish->CatchFish().IsFishDead;
+    const PlacedPlant* plant = Plant(item);
+    return plant && plant->IsDead();
+}
+
+std::string InspectorGuiManager::DisplayName(const InspectItem& item) {
+    if (const GrabItem* grab = item.GetGrabItem()) return FirstUpper(grab->GetLocalizedName());
+    if (item.IsFish()) {
+        // The player's name for the fish when it has one, else its species' name.
+        if (!item.GetFishCustomName().empty()) return FirstUpper(item.GetFishCustomName());
+        const FishScriptable* species = Species(item);
+        const FishPlaceableItem* speciesItem = species ? species->FishPlaceableItem() : nullptr;
+        return FirstUpper(speciesItem ? LocalizedTexts::Get(speciesItem->Name()) : std::string());
+    }
+    if (item.objectNoGrabName.empty()) engine::Log::Info("object need assign name");
+    return FirstUpper(item.objectNoGrabName);
+}
+
+void InspectorGuiManager::ShowOptionPanels(const std::vector<int>& indices) {
+    for (auto& panel : optionsToChose) SetShown(panel, false);
+    for (int index : indices)
+        if (engine::GameObject* panel = OptionPanel(index)) panel->SetActive(true);
+}
+
+engine::GameObject* InspectorGuiManager::OptionPanel(int index) const {
+    if (index < 0 || index >= static_cast<int>(optionsToChose.size())) return nullptr;
+    return optionsToChose[static_cast<size_t>(index)].get();
+}
+
+void InspectorGuiManager::Inspect(InspectItem& item) {
+    if (InspectItem* previous = currentInspect.get(); previous && previous != &item) previous->inspectorOpen = false;
+    GrabItem* grab = item.GetGrabItem();
+    SchoolChild* fish = item.GetSchoolChildScript();
+    const FishScriptable* species = fish ? fish->fishSetup : nullptr;
+
+    // What the object is worth and which water it lives in.
+    if (grab) {
+        item.itemPrice = PlacedItemPrice(grab->GetItemCost());
+        item.waterTypeValue = grab->GetItemWaterType();
+    } else if (fish) {
+        item.itemPrice = fish->GetFishCost();
+        item.waterTypeValue = fish->GetFishWaterType();
+        item.requiredAquariumCapacity = species ? species->minAquariumCapacity : 0;
+    }
+
+    if (item.temperatureOption) {
+        if (auto* heater = item.GetComponent<HeaterManager>()) {
+            heater->SetNewHeaterTemperature(heater->currentHeaterTemperature);
+            if (temperatureValue) temperatureValue->SetValue(heater->currentHeaterTemperature);
+        }
+    }
+
+    const bool developer = SavedValueBetweenScenes::IsDevModeEnabled();
+    SetShown(devNameOfItemRoot, developer);
+    if (developer && devNameOfItemLabel) devNameOfItemLabel->SetText(item.gameObject()->name());
+
+    if (engine::Image* icon = inspectItemImage.get()) {
+        const Item* iconItem = species && species->FishPlaceableItem() ? species->FishPlaceableItem()
+                               : grab                                 ? grab->objectAssetItem
+                                                                      : nullptr;
+        const bool baked = iconItem && ItemIcons::Atlas().count(iconItem->id) > 0;
+        engine::SpritePtr sprite = baked                        ? ItemIcons::SpriteFor(*iconItem)
+                                   : fish                       ? fishIcon
+                                   : grab && grab->GetPlacedPlant() ? plantIcon
+                                   : grab && grab->CanPlaceItemOnWall() ? deviceIcon
+                                                                : itemIcon;
+        icon->SetSprite(sprite);
+        icon->SetColor(baked ? engine::Color(1, 1, 1, 1) : engine::Color(0.62f, 0.84f, 0.95f, 1));
+        icon->gameObject()->SetActive(sprite != nullptr);
+    }
+
+    if (item.waterType && setWaterTypeInspect)
+        setWaterTypeInspect->Show(item.waterTypeValue, species, item.requiredAquariumCapacity);
+
+    if (species) {
+        if (fishStatisticTemperature) fishStatisticTemperature->SetRange(species->minTemperature, species->maxTemperature);
+        // Count gauges run from 0 to a little past the range's top.
+        const auto counts = [](InspectorGauge* gauge, int min, int max) {
+            if (!gauge) return;
+            gauge->scaleMin = 0.0f;
+            gauge->scaleMax = static_cast<float>(std::max(max, 1)) * 1.25f;
+            gauge->SetRange(static_cast<float>(min), static_cast<float>(max));
+        };
+        counts(fishStatisticPlant.get(), species->minPlants, species->maxPlants);
+        counts(fishStatisticDecorations.get(), species->minDecorations, species->maxDecorations);
+        counts(fishStatisticAmount.get(), species->minFishAmount, species->maxFishAmount);
+    }
+    if (grab && grab->GetPlantManager() && grab->GetPlantManager()->PlantScriptable() && plantStatisticTemperature) {
+        const PlantScriptable* p = grab->GetPlantManager()->PlantScriptable();
+        plantStatisticTemperature->SetRange(p->minTemperature, p->maxTemperature);
+    }
+
+    if (showItemInformations) showItemInformations->Show(item.checkObjectDescription);
+
+    if (changeNameButton) changeNameButton->SetInteractable(true);
+    currentInspect = &item;
+    CanBeClosed = false;
+    isPlantTouchGlass = item.isPlantTouchGlass;
+
+    const bool dead = IsDead(item);
+    if (showItemPrice) showItemPrice->Show(ShownPrice(item.itemPrice, dead));
+
+    PlayerMove::CanMove = false;
+
+    const ItemCategory category = grab ? grab->GetItemCategory() : ItemCategory::FreshFish;
+    if (window) window->Show(item.gameObject(), category, item.optionToShow);
+
+    if (nameOfItemLabel) nameOfItemLabel->SetText(DisplayName(item));
+    if (changeNameButton) changeNameButton->gameObject()->SetActive(fish != nullptr);
+
+    item.inspectorOpen = true;
+    InspectItem::isNowInspectorOpen = true;
+
+    SetShown(sidePanel, Satisfaction(item) != nullptr);
+    SetShown(editButtonArea, ShowsEdit(item));
+    SetShown(reviveButtonArea, ShowsRevive(item));
+    SetShown(deadArea, dead);
+    if (deadLabel) {
+        std::string reason = fish ? item.GetFishDeathReason() : item.GetPlantDeathReason();
+        if (reason.empty() && grab && grab->GetPlantManager() && !grab->GetPlantManager()->plantDeathReasonKey.empty())
+            reason = LocalizedTexts::Get(grab->GetPlantManager()->plantDeathReasonKey);
+        deadLabel->SetText(dead ? (reason.empty() ? LocalizedTexts::Get("DeadFishInspect") : reason) : std::string());
+        deadLabel->gameObject()->SetActive(dead);
+    }
+    RefreshGauges();
+    if (window) window->FitToContent();
+}
+
+void InspectorGuiManager::RefreshGauges() {
+    InspectItem* item = currentInspect.get();
+    if (!item) return;
+    SetCameraToPosition* tank = item->GetCurrentAquarium();
+    const float water = tank ? tank->CurrentTemperature() : 0.0f;
+    if (SchoolChild* fish = item->GetSchoolChildScript()) {
+        if (fishStatisticHunger) {
+            const float max = fish->MaxFishHungerLvl();
+            const float t = fish->CatchFish().IsFishDead || max <= 0.0f ? 0.0f : fish->FishHungerLvl / max;
+            fishStatisticHunger->SetFill(t);
+            fishStatisticHunger->SetValueText(fish->CatchFish().IsFishDead
+                                                  ? std::string("-")
+                                                  : std::to_string(engine::Mathf::RoundToInt(t * 100.0f)) + "%");
+        }
+        if (fishStatisticTemperature && fish->fishSetup) {
+            fishStatisticTemperature->SetMarker(water);
+            fishStatisticTemperature->SetValueText(Degrees(water));
+        }
+        if (IsAquariumEmpty* contents = tank ? tank->IsAquariumEmpty() : nullptr) {
+            const auto count = [](InspectorGauge* gauge, int value) {
+                if (!gauge) return;
+                gauge->SetMarker(static_cast<float>(value));
+                gauge->SetValueText(std::to_string(value));
+            };
+            count(fishStatisticPlant.get(), contents->PlantsCount());
+            count(fishStatisticDecorations.get(), contents->DecorationsCount());
+        }
+        if (fishStatisticAmount && fish->Spawner()) {
+            const int count = fish->Spawner()->FishCount();
+            fishStatisticAmount->SetMarker(static_cast<float>(count));
+            fishStatisticAmount->SetValueText(std::to_string(count));
+        }
+    }
+    if (plantStatisticTemperature && Plant(*item)) {
+        plantStatisticTemperature->SetMarker(water);
+        plantStatisticTemperature->SetValueText(Degrees(water));
+    }
+    if (SatisfactionModule* sat = Satisfaction(*item)) {
+        if (levelLabel) levelLabel->SetText(std::to_string(sat->Level()) + " / " + std::to_string(sat->MaxLevel()));
+        if (levelSatisfaction) {
+            const float need = sat->GetNextLevelSatisfactionRequirement();
+            levelSatisfaction->SetFill(sat->IsMaxLevel() ? 1.0f : (need > 0.0f ? sat->GetCurrentLevelSatisfaction() / need : 0.0f));
+        }
+    }
+}
+
+bool InspectorGuiManager::TapEndedOutsideInterface() const {
+    const bool mouseDown = engine::Input::GetMouseButtonDown(0);
+    const bool oneFingerEnded =
+        engine::Input::touchCount() == 1 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
+    if (!mouseDown && !oneFingerEnded) return false;
+    const engine::Vector2 at = engine::Input::touchCount() > 0
+                                   ? engine::Input::GetTouch(0).position
+                                   : engine::Vector2(engine::Input::mousePosition().x, engine::Input::mousePosition().y);
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        const int ui = engine::LayerMask::NameToLayer("UI");
+        for (const engine::RaycastResult& r : events->RaycastAll(at))
+            if (r.layer() == ui) return false;
+    }
+    return true;
+}
+
+void InspectorGuiManager::Update() {
+    InspectItem* item = currentInspect.get();
+    if (!item) return;
+    RefreshGauges();
+    if (!CanBeClosed) {
+        CanBeClosed = true;
+        return;
+    }
+    if (!window || window->InspectedObject() != item->gameObject()) {
+        item->inspectorOpen = false;
+        return;
+    }
+    if (item->inspectorOpen && TapEndedOutsideInterface()) ExitInspection(*item);
+}
+
+void InspectorGuiManager::ExitInspection(InspectItem& item) {
+    if (window) window->Hide(item.gameObject());
+    for (int index : item.optionToShow)
+        if (engine::GameObject* panel = OptionPanel(index)) panel->SetActive(false);
+    PlayerMove::EnableMove();
+    GuiInventory::canUseInventory = true;
+    item.inspectorOpen = false;
+    InspectItem::isNowInspectorOpen = false;
+    if (currentInspect.get() == &item) currentInspect = nullptr;
+}
+
+void InspectorGuiManager::CloseInspector() {
+    if (InspectItem* item = currentInspect.get()) {
+        item->ExitFromInspectorWindow();
+    } else {
+        InspectItem::isNowInspectorOpen = false;
+    }
+}
+
+void InspectorGuiManager::ChangeNameOfItem(const std::string& newName) {
+    InspectItem* item = currentInspect.get();
+    if (!item || !item->IsFish()) return;
+    item->SetHaveNewCustomName(newName);
+    if (nameOfItemLabel) nameOfItemLabel->SetText(DisplayName(*item));
+}
 
 }  // namespace game

@@ -1,13 +1,111 @@
 #pragma once
-// The inspector window's manager: the closing step the back key and the shop use.
+// The inspector: opens on the object a tap inspected (InspectItem::InspectorEvent), fills the
+// window with its name, icon, badges, description, option panels and price, freezes the camera,
+// and closes on a tap outside the interface (never on the tap that opened it), or when the shop,
+// pause, selling or editing close it. At most one object is shown; opening another replaces it.
+//
+// While an object is shown its gauges follow it every frame: a fish's hunger and the tank's
+// temperature against the species' range, a plant's temperature range.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
+#include "game/aquarium/InspectorHost.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-class InspectorGuiManager : public engine::Component {
+class GUIItemInspector;
+class InspectItem;
+class InspectorGauge;
+class SetWaterTypeInspect;
+class ShowItemInformations;
+class ShowItemPrice;
+class SliderValueToText;
+
+class InspectorGuiManager : public engine::Component, public InspectorHost {
 public:
-    // Closes the open inspector (clears InspectItem::isNowInspectorOpen).
-    virtual void CloseInspector();
+    engine::Ref<game::SetWaterTypeInspect> setWaterTypeInspect;
+    engine::Ref<game::ShowItemInformations> showItemInformations;
+    engine::Ref<game::ShowItemPrice> showItemPrice;
+    engine::Ref<game::SliderValueToText> temperatureValue;
+    engine::Ref<game::InspectorGauge> fishStatisticHunger;
+    engine::Ref<game::InspectorGauge> fishStatisticTemperature;
+    engine::Ref<game::InspectorGauge> fishStatisticPlant;
+    engine::Ref<game::InspectorGauge> fishStatisticDecorations;
+    engine::Ref<game::InspectorGauge> fishStatisticAmount;
+    engine::Ref<game::InspectorGauge> plantStatisticTemperature;
+    engine::Ref<game::InspectorGauge> levelSatisfaction;  // level and satisfaction of a creature
+    engine::Ref<engine::Text> levelLabel;
+    engine::Ref<engine::Button> changeNameButton;
+    // The option panels by index (see InspectItem); empty slots allowed.
+    std::vector<engine::Ref<engine::GameObject>> optionsToChose;
+    engine::Ref<engine::Text> nameOfItemLabel;
+    engine::Ref<engine::GameObject> editButtonArea;
+    engine::Ref<engine::GameObject> reviveButtonArea;
+    engine::Ref<engine::Image> inspectItemImage;
+    engine::Ref<engine::GameObject> sidePanel;
+    engine::Ref<game::InspectItem> currentInspect;
+    engine::Ref<game::GUIItemInspector> window;
+    engine::Ref<engine::Text> deadLabel;  // the death reason of a dead creature
+    engine::Ref<engine::GameObject> deadArea;
+    // Shown (tinted) while an item has no baked icon of its own.
+    engine::SpritePtr fishIcon, plantIcon, itemIcon, deviceIcon;
+    bool isPlantTouchGlass = false;
+    bool isPlantTouchTopOfWater = false;
+    engine::Ref<engine::GameObject> devNameOfItemRoot;
+    engine::Ref<engine::Text> devNameOfItemLabel;
+    // The tap that opened the inspector cannot close it; true again from the next frame.
+    bool CanBeClosed = true;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // InspectorHost
+    void Inspect(InspectItem& item) override;
+    void ExitInspection(InspectItem& item) override;
+    void CloseInspector() override;
+    InspectItem* GetCurrentInspectItem() const override { return currentInspect.get(); }
+
+    // The rename field's result; acts only while a fish is shown.
+    void ChangeNameOfItem(const std::string& newName);
+    void SetInfoScrollToOne() {}
+    void SetIsPlantTouchGlass(bool value) { isPlantTouchGlass = value; }
+    bool GetIsPlantTouchGlass() const { return isPlantTouchGlass; }
+    void SetIsPlantTouchTopOfWater(bool value) { isPlantTouchTopOfWater = value; }
+    bool GetIsPlantTouchTopOfWater() const { return isPlantTouchTopOfWater; }
+
+    // Activates exactly the panels listed.
+    void ShowOptionPanels(const std::vector<int>& indices);
+    engine::GameObject* OptionPanel(int index) const;
+
+    // What the inspector shows of an object, each rule on its own.
+    // The shown price: 0 for the dead, else the price.
+    static int ShownPrice(int itemPrice, bool isDead) { return isDead ? 0 : itemPrice; }
+    // A placed item's price: its cost rounded to the nearest integer, halves to even.
+    static int PlacedItemPrice(float itemCost);
+    // The name with its first character upper-cased.
+    static std::string FirstUpper(std::string name);
+    // The shown name of the object ("object need assign name" logged for a nameless other object).
+    static std::string DisplayName(const InspectItem& item);
+    // Edit applies to a placed item that is neither wall-mounted nor a plant.
+    static bool ShowsEdit(const InspectItem& item);
+    // Revive applies to a dead fish or a dead plant.
+    static bool ShowsRevive(const InspectItem& item);
+    static bool IsDead(const InspectItem& item);
+
+private:
+    void RefreshGauges();
+    bool TapEndedOutsideInterface() const;
 };
 
 }  // namespace game

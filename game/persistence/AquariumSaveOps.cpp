@@ -17,6 +17,7 @@
 #include "game/aquarium/AquariumEditorManager.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/PlacedItemTemplate.h"
@@ -122,11 +123,25 @@ void StartTankRoutine(SetCameraToPosition& tank, engine::Routine routine) {
     owner->StartCoroutine(std::move(routine));
 }
 
-// What the save keeps as a fish's name: the name of its species' catalogue item.
-std::string FishCustomName(const SchoolChild* fish) {
+// The name of a fish's species' catalogue item (a text key).
+std::string SpeciesItemName(const SchoolChild* fish) {
     const FishScriptable* species = fish->fishSetup;
     const FishPlaceableItem* item = species ? species->FishPlaceableItem() : nullptr;
     return item ? item->Name() : std::string();
+}
+
+// What the save keeps as a fish's name: the name the player gave it, else its species' item name.
+std::string FishCustomName(const SchoolChild* fish) {
+    const InspectItem* inspect = fish->GetComponent<InspectItem>();
+    if (inspect && !inspect->GetFishCustomName().empty()) return inspect->GetFishCustomName();
+    return SpeciesItemName(fish);
+}
+
+// A saved name other than the species' item name is the player's name for the fish.
+void RestoreFishName(SchoolChild* fish, const std::string* saved) {
+    InspectItem* inspect = fish->GetComponent<InspectItem>();
+    if (!inspect || !saved || saved->empty() || *saved == SpeciesItemName(fish)) return;
+    inspect->SetHaveNewCustomName(*saved);
 }
 
 void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
@@ -189,6 +204,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
                 }
             }
             fish->Initialize();
+            RestoreFishName(fish, At(d.fishNewNameList, k));
             if (const float* t = At(d.plannedFishDeathData, k)) fish->CatchFish().TimeToDie = *t;
             const std::string* reason = At(d.deadFishReasonToLocalizeList, k);
             const std::string key = reason ? *reason : std::string();

@@ -27,6 +27,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GrabItemSaveList.h"
 #include "game/interaction/MusicPlay.h"
+#include "game/interaction/InspectorGuiManager.h"
+#include "game/interaction/MakeInspectorRaycast.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/interaction/VirtualCameraLayerMask.h"
@@ -47,6 +49,7 @@
 #include "game/scenes/ItemIconBaker.h"
 #include "game/scenes/SettingsScreen.h"
 #include "game/scenes/ItemModels.h"
+#include "game/scenes/InspectorBuilder.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/PopupBuilder.h"
 #include "game/screens/SimplePopup.h"
@@ -112,6 +115,7 @@ CameraRig BuildCameras(const Vector3& benchSpot) {
     auto* look = main->AddComponent<PlayerExactLook>();
     // From the farthest orbit the far glass is still in reach.
     look->range = 3.0f;
+    main->AddComponent<MakeInspectorRaycast>()->playerExactLook = look;
 
     GameObject* defaultPoint = GameObject::Create("DefaultLookAtPoint");
     defaultPoint->transform()->SetPosition(lookAt);
@@ -314,6 +318,8 @@ void GameScene::Build() {
     ShopScreen::Build(GameObject::Find("HUD"), spot);
     BuildEconomyAndInterface();
     GameObject::Create("ItemIconBaker")->AddComponent<ItemIconBaker>();
+    InspectorGuiManager* inspector = InspectorBuilder::Build();
+    if (UIManager* ui = UIManager::Instance.get()) ui->inspectorGuiManager = inspector;
     LoadingOverlay::Build();
     NoticeBanner::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();

@@ -201,8 +201,19 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
         default:
             break;
     }
-    object->AddComponent<InspectItem>();
-    if (auto* heater = object->GetComponent<HeaterManager>()) heater->inspectItem = object->GetComponent<InspectItem>();
+    auto* inspect = object->AddComponent<InspectItem>();
+    inspect->checkObjectDescription = item.itemDescription;
+    inspect->temperatureOption = kind == Kind::Heater;
+    // Devices and other items of no water type have no water-type badge to show.
+    inspect->waterType = !item.waterType.empty();
+    if (auto* heater = object->GetComponent<HeaterManager>()) {
+        heater->inspectItem = inspect;
+        // Switched on 0.1 s after it stands in its place, bought or loaded.
+        engine::Ref<HeaterManager> heaterRef = heater;
+        object->GetComponent<EnableInspectorAction>()->eventWhenEnabled.Add([heaterRef] {
+            if (heaterRef) heaterRef->StartGiveTemperature();
+        });
+    }
 
     auto* grab = object->AddComponent<GrabItem>();
     grab->objectAssetItem = const_cast<PlaceableItem*>(&item);

@@ -1,0 +1,314 @@
+#include "game/scenes/InspectorBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/aquarium/InspectItem.h"
+#include "game/economy/ReviveObject.h"
+#include "game/economy/SellObject.h"
+#include "game/interaction/EditObject.h"
+#include "game/interaction/GUIItemInspector.h"
+#include "game/interaction/InspectorGauge.h"
+#include "game/interaction/InspectorGuiManager.h"
+#include "game/interaction/SetWaterTypeInspect.h"
+#include "game/interaction/ShowItemInformations.h"
+#include "game/interaction/ShowItemPrice.h"
+#include "game/interaction/SliderValueToText.h"
+#include "game/localization/LocalizedTexts.h"
+#include "game/scenes/HudIcons.h"
+#include "game/scenes/InterfaceLook.h"
+
+namespace game {
+
+namespace {
+
+using engine::TextAnchor;
+using engine::UiFactory;
+using engine::Vector2;
+
+constexpr float kWidth = 640.0f;
+constexpr float kInner = kWidth - 56.0f;  // content width inside the padding
+constexpr float kGaugeStep = 47.0f;
+const engine::Color kTrack{0.04f, 0.09f, 0.13f, 0.9f};
+const engine::Color kGood{0.30f, 0.78f, 0.52f, 1};
+const engine::Color kSubtle{0.72f, 0.84f, 0.90f, 1};
+
+// A block of the content column: full width, `height` tall, placed by the column's layout.
+engine::RectTransform* Block(const std::string& name, engine::Transform* parent, float height) {
+    engine::RectTransform* r = UiFactory::CreateElement(name, parent);
+    r->SetSizeDelta({kInner, height});
+    return r;
+}
+
+engine::Text* LeftLabel(const std::string& name, engine::Transform* parent, const std::string& text, float size,
+                        const Vector2& box, const Vector2& at, bool bold = false,
+                        const engine::Color& color = {1, 1, 1, 1}) {
+    engine::Text* t = InterfaceLook::Label(name, parent, text, size, box, at, TextAnchor::MiddleLeft, bold, color);
+    return t;
+}
+
+// A rounded pill with a caption: a badge of the water-type panel.
+engine::GameObject* Badge(const std::string& name, engine::Transform* parent, const std::string& text,
+                          const engine::Color& color, float x, float width) {
+    engine::Image* pill = UiFactory::CreateImage(name, parent, color, engine::ProceduralSprites::RoundedRect(26));
+    pill->SetType(engine::Image::Type::Sliced);
+    pill->SetRaycastTarget(true);
+    engine::RectTransform* r = pill->rectTransform();
+    r->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    r->SetPivot({0.0f, 0.5f});
+    r->SetSizeDelta({width, 52.0f});
+    r->SetAnchoredPosition({x, 0.0f});
+    InterfaceLook::Label("Text", pill->transform(), text, 26.0f, {width - 16.0f, 48.0f}, {0.0f, 0.0f},
+                         TextAnchor::MiddleCenter, true);
+    return pill->gameObject();
+}
+
+// A gauge line: caption on the left, the track in the middle, the value on the right.
+InspectorGauge* Gauge(const std::string& name, engine::Transform* parent, const std::string& caption, float y) {
+    engine::RectTransform* row = UiFactory::CreateElement(name, parent);
+    row->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    row->SetPivot({0.5f, 1.0f});
+    row->SetSizeDelta({0.0f, kGaugeStep - 4.0f});
+    row->SetAnchoredPosition({0.0f, y});
+    auto* gauge = row->gameObject()->AddComponent<InspectorGauge>();
+    gauge->caption = LeftLabel("Caption", row->transform(), caption, 27.0f, {200.0f, 50.0f}, {-kInner / 2 + 100.0f, 0.0f},
+                               false, kSubtle);
+
+    engine::Image* track = UiFactory::CreateImage("Track", row->transform(), kTrack, engine::ProceduralSprites::RoundedRect(10));
+    track->SetType(engine::Image::Type::Sliced);
+    track->SetRaycastTarget(false);
+    track->rectTransform()->SetSizeDelta({250.0f, 20.0f});
+    track->rectTransform()->SetAnchoredPosition({-kInner / 2 + 215.0f + 125.0f, 0.0f});
+    gauge->track = track->rectTransform();
+
+    engine::Image* band = UiFactory::CreateImage("Band", track->transform(), kGood, engine::ProceduralSprites::RoundedRect(10));
+    band->SetType(engine::Image::Type::Sliced);
+    band->SetRaycastTarget(false);
+    gauge->band = band->rectTransform();
+    gauge->bandImage = band;
+    band->rectTransform()->Stretch();
+
+    engine::Image* marker = UiFactory::CreateImage("Marker", track->transform(), {1, 1, 1, 1}, engine::ProceduralSprites::RoundedRect(4));
+    marker->SetType(engine::Image::Type::Sliced);
+    marker->SetRaycastTarget(false);
+    marker->rectTransform()->SetSizeDelta({8.0f, 34.0f});
+    gauge->marker = marker->rectTransform();
+    marker->gameObject()->SetActive(false);
+
+    gauge->valueLabel = InterfaceLook::Label("Value", row->transform(), "", 27.0f, {120.0f, 50.0f},
+                                             {kInner / 2 - 60.0f, 0.0f}, TextAnchor::MiddleRight, true);
+    return gauge;
+}
+
+std::string Term(const char* key) { return LocalizedTexts::Get(key); }
+
+}  // namespace
+
+InspectorGuiManager* InspectorBuilder::Build() {
+    engine::BuildScope build;
+    engine::Canvas* canvas = UiFactory::CreateCanvas("Inspector", SortingOrder);
+    engine::GameObject* root = canvas->gameObject();
+    auto* manager = root->AddComponent<InspectorGuiManager>();
+    auto* window = root->AddComponent<GUIItemInspector>();
+    window->inspectorGuiManager = manager;
+    window->slideDistance = kWidth + 80.0f;
+    manager->window = window;
+
+    // The window: right edge, below the pause button.
+    engine::RectTransform* holder = UiFactory::CreateElement("Window", root->transform());
+    holder->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    holder->SetPivot({1.0f, 1.0f});
+    holder->SetSizeDelta({kWidth, 760.0f});
+    holder->SetAnchoredPosition({-36.0f, -160.0f});
+    window->_window = holder->gameObject();
+    engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", holder->transform(), {kWidth, 760.0f},
+                                                                InterfaceLook::PanelColor(), false);
+    panel->Stretch();
+    engine::Transform* p = panel->transform();
+
+    // The creature's level tab on the window's left edge.
+    engine::Image* side = UiFactory::CreateImage("SidePanel", holder->transform(), InterfaceLook::AccentColor(),
+                                                 engine::ProceduralSprites::RoundedRect(18));
+    side->SetType(engine::Image::Type::Sliced);
+    side->rectTransform()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    side->rectTransform()->SetPivot({1.0f, 1.0f});
+    side->rectTransform()->SetSizeDelta({96.0f, 110.0f});
+    side->rectTransform()->SetAnchoredPosition({10.0f, -40.0f});
+    InterfaceLook::Label("Caption", side->transform(), "Lv", 24.0f, {80.0f, 36.0f}, {-6.0f, 26.0f}, TextAnchor::MiddleCenter);
+    manager->levelLabel = InterfaceLook::Label("Level", side->transform(), "", 30.0f, {86.0f, 50.0f}, {-6.0f, -16.0f},
+                                               TextAnchor::MiddleCenter, true);
+    manager->sidePanel = side->gameObject();
+
+    engine::RectTransform* content = UiFactory::CreateElement("Content", p);
+    content->Stretch();
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetPadding({28.0f, 28.0f, 22.0f, 24.0f});
+    column->SetSpacing(10.0f);
+    window->_content = column;
+    column->SetChildAlignment(TextAnchor::UpperCenter);
+    column->SetChildControlWidth(true);
+    column->SetChildForceExpandWidth(true);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
+    engine::Transform* c = content->transform();
+
+    // Icon, name, rename, developer line.
+    engine::RectTransform* header = Block("Header", c, 124.0f);
+    engine::Image* iconPlate = UiFactory::CreateImage("IconPlate", header->transform(), kTrack, engine::ProceduralSprites::RoundedRect(20));
+    iconPlate->SetType(engine::Image::Type::Sliced);
+    iconPlate->SetRaycastTarget(false);
+    iconPlate->rectTransform()->SetSizeDelta({120.0f, 120.0f});
+    iconPlate->rectTransform()->SetAnchoredPosition({-kInner / 2 + 60.0f, 0.0f});
+    engine::Image* icon = UiFactory::CreateImage("Icon", iconPlate->transform(), {1, 1, 1, 1});
+    icon->SetRaycastTarget(false);
+    icon->SetPreserveAspect(true);
+    icon->rectTransform()->SetSizeDelta({108.0f, 108.0f});
+    manager->inspectItemImage = icon;
+    manager->fishIcon = HudIcons::Fish();
+    manager->plantIcon = HudIcons::Plant();
+    manager->itemIcon = HudIcons::Decoration();
+    manager->deviceIcon = HudIcons::Water();
+    // The name over the right of the header; the rename button and the developer line under it.
+    constexpr float nameWidth = kInner - 140.0f;
+    constexpr float nameX = -kInner / 2 + 140.0f + nameWidth / 2;
+    manager->nameOfItemLabel = LeftLabel("Name", header->transform(), "", 40.0f, {nameWidth, 64.0f}, {nameX, 28.0f}, true);
+    manager->nameOfItemLabel->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    engine::Button* rename = InterfaceLook::StyledButton("RenameButton", header->transform(), Term("InspectorRename"),
+                                                         {150.0f, 46.0f}, InterfaceLook::CancelColor(), 24.0f);
+    rename->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-kInner / 2 + 140.0f + 75.0f, -34.0f});
+    manager->changeNameButton = rename;
+    engine::RectTransform* dev = UiFactory::CreateElement("DevName", header->transform());
+    dev->SetSizeDelta({nameWidth - 166.0f, 34.0f});
+    dev->SetAnchoredPosition({kInner / 2 - (nameWidth - 166.0f) / 2, -34.0f});
+    manager->devNameOfItemLabel = LeftLabel("Label", dev->transform(), "", 22.0f, {nameWidth - 166.0f, 34.0f}, {0.0f, 0.0f},
+                                            false, kSubtle);
+    manager->devNameOfItemRoot = dev->gameObject();
+
+    // The death note.
+    engine::RectTransform* deadRow = Block("Dead", c, 44.0f);
+    manager->deadArea = deadRow->gameObject();
+    manager->deadLabel = InterfaceLook::Label("Reason", deadRow->transform(), "", 30.0f, {kInner, 46.0f}, {0.0f, 0.0f},
+                                              TextAnchor::MiddleLeft, true, {1.0f, 0.55f, 0.48f, 1});
+
+    // The description.
+    engine::RectTransform* info = Block("Description", c, 96.0f);
+    auto* infos = info->gameObject()->AddComponent<ShowItemInformations>();
+    infos->valueField = InterfaceLook::Label("Text", info->transform(), "", 27.0f, {kInner, 96.0f}, {0.0f, 0.0f},
+                                             TextAnchor::UpperLeft, false, {0.88f, 0.94f, 0.97f, 1});
+    manager->showItemInformations = infos;
+
+    manager->optionsToChose.resize(InspectItem::PanelCount);
+
+    // 0: the heater.
+    engine::RectTransform* heat = Block("HeaterPanel", c, 120.0f);
+    LeftLabel("Caption", heat->transform(), Term("InspectorHeater"), 27.0f, {300.0f, 40.0f}, {-kInner / 2 + 150.0f, 38.0f},
+              false, kSubtle);
+    auto* heaterSlider = heat->gameObject()->AddComponent<SliderValueToText>();
+    heaterSlider->label = InterfaceLook::Label("Value", heat->transform(), "", 36.0f, {200.0f, 44.0f}, {kInner / 2 - 100.0f, 38.0f},
+                                               TextAnchor::MiddleRight, true, InterfaceLook::GoldColor());
+    engine::Button* less = InterfaceLook::StyledButton("Previous", heat->transform(), "\u2212", {72.0f, 64.0f}, InterfaceLook::AccentColor(), 40.0f);
+    less->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-kInner / 2 + 36.0f, -22.0f});
+    engine::Button* more = InterfaceLook::StyledButton("Next", heat->transform(), "+", {72.0f, 64.0f}, InterfaceLook::AccentColor(), 40.0f);
+    more->GetComponent<engine::RectTransform>()->SetAnchoredPosition({kInner / 2 - 36.0f, -22.0f});
+    engine::Slider* slider = UiFactory::CreateSlider("Slider", heat->transform(), {kInner - 190.0f, 56.0f});
+    slider->SetRange(static_cast<float>(HeaterMin), static_cast<float>(HeaterMax));
+    slider->SetWholeNumbers(true);
+    slider->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -22.0f});
+    heaterSlider->slider = slider;
+    heaterSlider->previousButton = less;
+    heaterSlider->nextButton = more;
+    heaterSlider->inspectorGuiManager = manager;
+    manager->temperatureValue = heaterSlider;
+    manager->optionsToChose[InspectItem::TemperaturePanel] = heat->gameObject();
+
+    // 1: water type and diet.
+    engine::RectTransform* water = Block("WaterTypePanel", c, 56.0f);
+    auto* badges = water->gameObject()->AddComponent<SetWaterTypeInspect>();
+    badges->freshIcon = Badge("Fresh", water->transform(), Term("InspectorFreshWater"), {0.20f, 0.55f, 0.80f, 1}, 0.0f, 190.0f);
+    badges->saltIcon = Badge("Salt", water->transform(), Term("InspectorSaltWater"), {0.14f, 0.36f, 0.66f, 1}, 0.0f, 190.0f);
+    badges->carnivorousIcon = Badge("Carnivore", water->transform(), Term("InspectorCarnivore"), {0.78f, 0.36f, 0.30f, 1}, 202.0f, 180.0f);
+    badges->plantIcon = Badge("Herbivore", water->transform(), Term("InspectorHerbivore"), {0.30f, 0.62f, 0.32f, 1}, 202.0f, 180.0f);
+    badges->omnivorousIcon = Badge("Omnivore", water->transform(), Term("InspectorOmnivore"), {0.68f, 0.52f, 0.22f, 1}, 202.0f, 180.0f);
+    engine::GameObject* capacity = Badge("Capacity", water->transform(), "", {0.24f, 0.32f, 0.40f, 1}, 394.0f, 190.0f);
+    badges->requiredAquariumCapacityRoot = capacity;
+    badges->requiredAquariumCapacityLabel = capacity->GetComponentInChildren<engine::Text>();
+    manager->setWaterTypeInspect = badges;
+    manager->optionsToChose[InspectItem::WaterTypePanel] = water->gameObject();
+
+    // 2: the fish's gauges.
+    engine::RectTransform* fishStats = Block("FishStatistics", c, 5 * kGaugeStep);
+    manager->fishStatisticHunger = Gauge("Hunger", fishStats->transform(), Term("InspectorHunger"), 0.0f);
+    manager->fishStatisticTemperature = Gauge("Temperature", fishStats->transform(), Term("InspectorTemperature"), -kGaugeStep);
+    manager->fishStatisticTemperature->scaleMin = 10.0f;
+    manager->fishStatisticTemperature->scaleMax = 34.0f;
+    manager->fishStatisticPlant = Gauge("Plants", fishStats->transform(), Term("InspectorPlants"), -2 * kGaugeStep);
+    manager->fishStatisticDecorations = Gauge("Decorations", fishStats->transform(), Term("InspectorDecorations"), -3 * kGaugeStep);
+    manager->fishStatisticAmount = Gauge("School", fishStats->transform(), Term("InspectorSchool"), -4 * kGaugeStep);
+    for (InspectorGauge* g : {manager->fishStatisticPlant.get(), manager->fishStatisticDecorations.get(),
+                              manager->fishStatisticAmount.get()}) {
+        g->scaleMin = 0.0f;
+        g->scaleMax = 12.0f;
+    }
+    manager->optionsToChose[InspectItem::FishStatisticsPanel] = fishStats->gameObject();
+
+    // 3: the plant's gauge.
+    engine::RectTransform* plantStats = Block("PlantStatistics", c, kGaugeStep);
+    manager->plantStatisticTemperature = Gauge("Temperature", plantStats->transform(), Term("InspectorTemperature"), 0.0f);
+    manager->plantStatisticTemperature->scaleMin = 10.0f;
+    manager->plantStatisticTemperature->scaleMax = 34.0f;
+    manager->optionsToChose[InspectItem::PlantStatisticsPanel] = plantStats->gameObject();
+
+    // 5: level and satisfaction.
+    engine::RectTransform* level = Block("LevelPanel", c, kGaugeStep);
+    manager->levelSatisfaction = Gauge("Satisfaction", level->transform(), Term("InspectorLevel"), 0.0f);
+    manager->levelSatisfaction->bandImage->SetColor(InterfaceLook::GoldColor());
+    manager->optionsToChose[InspectItem::LevelPanel] = level->gameObject();
+
+    // Sell, move, revive.
+    engine::RectTransform* actions = Block("Actions", c, 92.0f);
+    engine::Button* sell = InterfaceLook::StyledButton("SellButton", actions->transform(), "", {270.0f, 88.0f},
+                                                       InterfaceLook::ConfirmColor(), 32.0f);
+    sell->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-kInner / 2 + 135.0f, 0.0f});
+    auto* price = actions->gameObject()->AddComponent<ShowItemPrice>();
+    price->sellButton = sell;
+    price->valueField = sell->GetComponentInChildren<engine::Text>();
+    manager->showItemPrice = price;
+    auto* seller = sell->gameObject()->AddComponent<SellObject>();
+    sell->onClick.Add([seller = engine::Ref<SellObject>(seller)] {
+        if (seller) seller->SellThatObject();
+    });
+
+    engine::Button* move = InterfaceLook::StyledButton("EditButton", actions->transform(), Term("InspectorMove"),
+                                                       {290.0f, 88.0f}, InterfaceLook::AccentColor(), 32.0f);
+    move->GetComponent<engine::RectTransform>()->SetAnchoredPosition({kInner / 2 - 145.0f, 0.0f});
+    auto* editor = move->gameObject()->AddComponent<EditObject>();
+    editor->inspectorGuiManager = manager;
+    move->onClick.Add([editor = engine::Ref<EditObject>(editor)] {
+        if (editor) editor->Edit();
+    });
+    manager->editButtonArea = move->gameObject();
+
+    // The revive button is its own area, so the inspector shows it again for the next death.
+    engine::Button* revive = InterfaceLook::StyledButton("ReviveButton", actions->transform(), "", {290.0f, 88.0f},
+                                                         {0.62f, 0.36f, 0.80f, 1}, 32.0f);
+    revive->GetComponent<engine::RectTransform>()->SetAnchoredPosition({kInner / 2 - 145.0f, 0.0f});
+    auto* reviver = revive->gameObject()->AddComponent<ReviveObject>();
+    reviver->myButton = revive;
+    reviver->myButtonLabel = revive->GetComponentInChildren<engine::Text>();
+    manager->reviveButtonArea = revive->gameObject();
+
+    holder->gameObject()->SetActive(false);
+    return manager;
+}
+
+}  // namespace game
