@@ -20,6 +20,7 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/NewAquariumsManager.h"
@@ -115,6 +116,8 @@ FullTank BuildFullTank() {
     healthy->SetHungerLvl(7.25f);
     healthy->SatisfactionModule().FromJson(R"({"CurrentLevel":2,"TotalSatisfaction":12.5,"NextSatisfactionIncreaseTime":0.5})");
     healthy->transform()->SetLocalPosition(Vector3(0.0f, 0.12f, -0.03f));
+    // The player's name for the fish, not its species' name, is what the save keeps.
+    healthy->GetComponent<game::InspectItem>()->SetHaveNewCustomName("Bubbles");
 
     engine::Destroy(tank.DeadFishListForLoad()[1].get());
     engine::GameObject* ground = tank.GetNewGround();
@@ -163,6 +166,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_NE(document.find(R"("aquariumWaterType":"S",)"), std::string::npos);
     EXPECT_NE(document.find(R"("isAquariumBlackwater":true,)"), std::string::npos);
     EXPECT_NE(document.find(R"("isFishDeadList":[false,true,false]})"), std::string::npos);
+    EXPECT_NE(document.find(R"(,"Bubbles"],)"), std::string::npos) << "the renamed fish's name is saved";
     EXPECT_NE(document.find(R"("numberOfGroundMaterial":1,"groundXTilling":2.0,"groundYTilling":3.0,)"),
               std::string::npos);
     EXPECT_NE(document.find(R"("decorationIDList":[32,)"), std::string::npos) << "the sponge filter is save id 32";
@@ -209,6 +213,8 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_EQ(fish[2]->CatchFish().TimeToDie, FLT_MAX);
     EXPECT_EQ(fish[2]->SatisfactionModule().Level(), 2);
     EXPECT_EQ(fish[2]->SatisfactionModule().GetTotalSatisfaction(), 12.5f);
+    EXPECT_EQ(fish[2]->GetComponent<game::InspectItem>()->GetFishCustomName(), "Bubbles");
+    EXPECT_EQ(fish[0]->GetComponent<game::InspectItem>()->GetFishCustomName(), "") << "a species' name is no own name";
     EXPECT_EQ(tank->FishInAquariumList(), (std::vector<int32_t>{1, 2, 0}));
 
     // Tank and placed objects.
