@@ -7,9 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/aquarium/InspectItem.h"
-#include "game/localization/LocalizedTexts.h"
 #include "game/aquarium/SetCameraToPosition.h"
 #include "game/creatures/SchoolChild.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/session/HudRefresh.h"
 
 namespace game {
@@ -27,8 +27,6 @@ void CatchFish::Initialize(SchoolChild* owner, InspectItem* inspectItem) {
     _mySchoolChild = owner;
     _myInspectItem = inspectItem;
 }
-
-bool CatchFish::IsDying() const { return !engine::Mathf::Approximately(TimeToDie, NoCountdown); }
 
 void CatchFish::StartWaitAndKillInAquarium(std::string_view reasonToLocalise, int timeAfterFishDieValue) {
     SetDieReason(reasonToLocalise);

@@ -257,6 +257,8 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     auto* holders = root->AddComponent<AquariumDeviceHolders>();
     auto* water = root->AddComponent<WaterManager>();
     auto* soil = root->AddComponent<PutSoil>();
+    // Poured soil shows each look at its own texture scale.
+    soil->allowUseMaterialTillingMultiplie = true;
     auto* controller = root->AddComponent<SetCameraToPosition>();
     SetCameraToPosition::Parts parts;
     // The tank volume (placement keeps new objects inside it).

@@ -248,7 +248,9 @@ TEST_F(Shop, SoilPoursIntoTheTankEachPressBuysAgainAndTheSaveFollowsASecondLater
     d.Buy("soil_gravel");
     EXPECT_EQ(game::ShopEconomy::Balance(), 200 - 2 * Cost("soil_gravel")) << "two presses, two purchases";
     auto* soil = w().tank->GetPutSoil()->newGround->GetComponent<engine::MeshRenderer>();
-    EXPECT_EQ(soil->sharedMaterial(), game::SoilLooks::All()[1]) << "the bought soil is in the tank";
+    // The tank wears its own copy of the look (at its own tiling); the texture says which look it is.
+    EXPECT_EQ(soil->sharedMaterial()->mainTexture(), game::SoilLooks::All()[1]->mainTexture()) << "the bought soil is in the tank";
+    EXPECT_EQ(soil->sharedMaterial()->mainTextureScale(), game::SoilLooks::All()[1]->mainTextureScale());
     w().RunSeconds(0.9f);
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "aquarium manager null"));
     w().RunSeconds(0.2f);
