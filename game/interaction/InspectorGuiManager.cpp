@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/aquarium/GrabItem.h"
@@ -28,6 +27,7 @@
 #include "game/interaction/GuiInventory.h"
 #include "game/interaction/InspectorGauge.h"
 #include "game/interaction/ItemIcons.h"
+#include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/interaction/SetWaterTypeInspect.h"
 #include "game/interaction/ShowItemInformations.h"
@@ -272,12 +272,7 @@ bool InspectorGuiManager::TapEndedOutsideInterface() const {
     const engine::Vector2 at = engine::Input::touchCount() > 0
                                    ? engine::Input::GetTouch(0).position
                                    : engine::Vector2(engine::Input::mousePosition().x, engine::Input::mousePosition().y);
-    if (engine::EventSystem* events = engine::EventSystem::current()) {
-        const int ui = engine::LayerMask::NameToLayer("UI");
-        for (const engine::RaycastResult& r : events->RaycastAll(at))
-            if (r.layer() == ui) return false;
-    }
-    return true;
+    return !PlayerExactLook::IsPointOverUI(at, engine::LayerMask::NameToLayer("UI"));
 }
 
 void InspectorGuiManager::Update() {

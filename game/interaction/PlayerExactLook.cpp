@@ -71,10 +71,13 @@ void PlayerExactLook::CreateScraperRayCast() {
 }
 
 bool PlayerExactLook::IsPointerOverUI(const engine::Vector3& pointerPos) const {
+    return IsPointOverUI({pointerPos.x, pointerPos.y}, uiLayer >= 0 ? uiLayer : engine::LayerMask::NameToLayer("UI"));
+}
+
+bool PlayerExactLook::IsPointOverUI(const engine::Vector2& screenPoint, int ui) {
     engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return false;
-    const int ui = uiLayer >= 0 ? uiLayer : engine::LayerMask::NameToLayer("UI");
-    for (const engine::RaycastResult& r : events->RaycastAll({pointerPos.x, pointerPos.y}))
+    for (const engine::RaycastResult& r : events->RaycastAll(screenPoint))
         if (r.layer() == ui) return true;
     return false;
 }

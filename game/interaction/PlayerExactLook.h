@@ -44,6 +44,7 @@ public:
 
     // True when some interface widget on the "UI" layer is under the point.
     bool IsPointerOverUI(const engine::Vector3& pointerPos) const;
+    static bool IsPointOverUI(const engine::Vector2& screenPoint, int uiLayer);
 
 private:
     void BuildMasks();
