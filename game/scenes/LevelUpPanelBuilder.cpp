@@ -26,35 +26,37 @@ namespace {
 using engine::TextAnchor;
 using engine::UiFactory;
 
-engine::GameObject* BuildTile() {
-    engine::BuildScope build;
-    engine::Image* plate = UiFactory::CreateImage("UnlockedItem", nullptr, {0.16f, 0.28f, 0.36f, 1},
+// The light rounded plate of a tile or a reward entry.
+engine::Image* EntryPlate(const char* name, const engine::Vector2& size) {
+    engine::Image* plate = UiFactory::CreateImage(name, nullptr, {0.16f, 0.28f, 0.36f, 1},
                                                   engine::ProceduralSprites::RoundedRect(22));
     plate->SetType(engine::Image::Type::Sliced);
     plate->SetRaycastTarget(false);
-    plate->rectTransform()->SetSizeDelta({190.0f, 190.0f});
+    plate->rectTransform()->SetSizeDelta(size);
+    return plate;
+}
+
+engine::GameObject* BuildTile() {
+    engine::BuildScope build;
+    engine::Image* plate = EntryPlate("UnlockedItem", {190.0f, 190.0f});
     auto* tile = plate->gameObject()->AddComponent<PlayerLevelUpUnlockedObjectUI>();
     engine::Image* picture = UiFactory::CreateImage("Picture", plate->transform(), {0.55f, 0.82f, 0.95f, 1},
                                                     engine::ProceduralSprites::Circle());
     picture->SetRaycastTarget(false);
-    picture->rectTransform()->SetSizeDelta({84.0f, 84.0f});
-    picture->rectTransform()->SetAnchoredPosition({0.0f, 38.0f});
-    InterfaceLook::Label("New", picture->transform(), "\xE2\x98\x85", 46.0f, {84.0f, 84.0f}, {0, 0},
+    picture->rectTransform()->SetSizeDelta({118.0f, 118.0f});
+    picture->rectTransform()->SetAnchoredPosition({0.0f, 28.0f});
+    InterfaceLook::Label("New", picture->transform(), "\xE2\x98\x85", 56.0f, {118.0f, 118.0f}, {0, 0},
                          TextAnchor::MiddleCenter, true, {1, 1, 1, 1});
     tile->unlockedObjectImage = picture;
     tile->placeholderMark = tile->unlockedObjectImage->transform()->GetChild(0)->gameObject();
-    tile->nameLabel = InterfaceLook::Label("Name", plate->transform(), "", 24.0f, {176.0f, 80.0f}, {0.0f, -48.0f},
+    tile->nameLabel = InterfaceLook::Label("Name", plate->transform(), "", 24.0f, {176.0f, 60.0f}, {0.0f, -62.0f},
                                            TextAnchor::MiddleCenter, true);
     return plate->gameObject();
 }
 
 engine::GameObject* BuildRewardEntry() {
     engine::BuildScope build;
-    engine::Image* plate = UiFactory::CreateImage("Reward", nullptr, {0.16f, 0.28f, 0.36f, 1},
-                                                  engine::ProceduralSprites::RoundedRect(22));
-    plate->SetType(engine::Image::Type::Sliced);
-    plate->SetRaycastTarget(false);
-    plate->rectTransform()->SetSizeDelta({230.0f, 96.0f});
+    engine::Image* plate = EntryPlate("Reward", {230.0f, 96.0f});
     auto* entry = plate->gameObject()->AddComponent<CurrencyRewardEntryUI>();
     entry->moneySprite = engine::ProceduralSprites::Coin();
     entry->gemsSprite = engine::ProceduralSprites::Gem();
@@ -85,8 +87,12 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     engine::Transform* p = panel->transform();
     auto* levelUp = canvas->gameObject()->AddComponent<PlayerLevelUpPanel>();
     levelUp->unlockedObjectTemplate = TileTemplate;
-    // The shop's baked icons when there are any; otherwise the tile keeps its star.
-    levelUp->itemPicture = [](const Item& item) { return ItemIcons::HasAtlas() ? ItemIcons::SpriteFor(item) : nullptr; };
+    // The shop's baked icon of the item when there is one; otherwise the tile keeps its star.
+    levelUp->itemPicture = [](const Item& item) -> engine::SpritePtr {
+        const auto& atlas = ItemIcons::Atlas();
+        const auto it = atlas.find(item.id);
+        return it != atlas.end() ? it->second : nullptr;
+    };
     levelUp->currencyRewardTemplate = RewardTemplate;
 
     LocalizeLabel(InterfaceLook::Label("Title", p, LocalizedTexts::Get("TextLevelUp"), 60.0f, {720.0f, 80.0f}, {110.0f, 300.0f},
