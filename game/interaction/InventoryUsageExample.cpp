@@ -86,7 +86,11 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
     const ItemCategory category = item->ItemCategory();
     GuiInventory* shop = engine::FindObjectOfType<GuiInventory>(true);
 
-    if (ItemCategoryExtensions::IsDecoration(category) || ItemCategoryExtensions::IsPlant(category)) {
+    // Sculptures and the other ornaments are placed like rocks and shells (charging for them and
+    // placing nothing would take the money for no object).
+    const bool placed = ItemCategoryExtensions::IsDecoration(category) || ItemCategoryExtensions::IsPlant(category) ||
+                        category == ItemCategory::Sculptures || category == ItemCategory::Misc;
+    if (placed) {
         float scale = 0.0f;
         if (ItemCategoryExtensions::IsPlant(category)) {
             const PlantScriptable* plant = GameData::Shared().FindPlantByItem(item);

@@ -264,6 +264,12 @@ TEST_F(Shop, DecorationsWaitForPlacementBeforeTheyCost) {
     EXPECT_EQ(game::ShopEconomy::Balance(), 200);
     w().placement->CancelPlacement();
     EXPECT_EQ(game::ShopEconomy::Balance(), 200);
+    for (const char* ornament : {"sculpture_ancient_column", "misc_amphora"}) {
+        d.Buy(ornament);
+        ASSERT_TRUE(w().placement->IsPlacing()) << ornament << " is placed, not just paid for";
+        w().placement->CancelPlacement();
+    }
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200);
     d.Buy("plant_vallisneria");
     ASSERT_TRUE(w().placement->IsPlacing());
     w().placement->ConfirmPlacement();
