@@ -15,6 +15,8 @@ struct Values {
     float occlusion = 0.6f;
     Color fog{0.55f, 0.52f, 0.50f, 1};
     float fogDensity = 0.0f;
+    float bloom = 0.0f;
+    float bloomThreshold = 0.78f;
 };
 Values& V() {
     static Values v;
@@ -38,5 +40,9 @@ Color RenderSettings::fogColor() { return V().fog; }
 void RenderSettings::SetFogColor(const Color& c) { V().fog = c; }
 float RenderSettings::fogDensity() { return V().fogDensity; }
 void RenderSettings::SetFogDensity(float d) { V().fogDensity = d < 0 ? 0 : d; }
+float RenderSettings::bloomIntensity() { return V().bloom; }
+void RenderSettings::SetBloomIntensity(float v) { V().bloom = Mathf::Clamp(v, 0.0f, 4.0f); }
+float RenderSettings::bloomThreshold() { return V().bloomThreshold; }
+void RenderSettings::SetBloomThreshold(float v) { V().bloomThreshold = Mathf::Clamp(v, 0.0f, 1.0f); }
 
 }  // namespace engine

@@ -27,6 +27,13 @@ public:
     static void SetFogColor(const Color& c);
     static float fogDensity();
     static void SetFogDensity(float d);
+    // A soft glow around the brightest parts of the 3D picture (water highlights, the glass's edges),
+    // added before the interface is drawn: the part of each pixel's brightness above `threshold`
+    // (0..1), blurred, times `intensity` (0 turns it off; backends without pixels ignore it).
+    static float bloomIntensity();
+    static void SetBloomIntensity(float v);
+    static float bloomThreshold();
+    static void SetBloomThreshold(float v);
 };
 
 }  // namespace engine

@@ -156,7 +156,7 @@ private:
                 for (int c = 0; c < cols; ++c) {
                     const Vector3 p = root[c] + (outer[c] - root[c]) * f;
                     const float ray = 0.92f + 0.08f * std::cos(static_cast<float>(c) * 2.2f);
-                    const Color32 col = Shade(st_.finColor, (0.78f + 0.32f * f) * ray);
+                    const Color32 col = Shade(st_.finColor, (0.74f + 0.3f * f) * ray);
                     const float bend = BendAt(p.z) + std::max(0.0f, kTail - p.z) * 2.2f + extraBend * f;
                     b_.Add(p + shift, n, {p.z, p.y}, col, bend);
                 }
@@ -222,13 +222,17 @@ private:
                 TailFan(pts, 0);
                 break;
             }
-            case Tail::Double:
-                // Two flowing lobes side by side, splayed apart, each with a notch: a fancy goldfish's.
-                for (float roll : {-32.0f, 32.0f})
-                    TailFan({{-40, ts * 0.9f}, {-22, ts * 1.0f}, {-6, ts * 0.62f}, {4, ts * 0.55f}, {18, ts * 0.95f},
-                             {36, ts * 0.85f}},
-                            roll);
+            case Tail::Double: {
+                // Two flowing rounded lobes side by side, splayed apart, with a notch between their
+                // points: a fancy goldfish's.
+                std::vector<std::pair<float, float>> lobe;
+                for (int i = 0; i <= 8; ++i) {
+                    const float f = static_cast<float>(i) / 8.0f, a = -48.0f + 96.0f * f;
+                    lobe.emplace_back(a, ts * (0.72f + 0.34f * std::fabs(std::sin(f * kPi * 2.0f))));
+                }
+                for (float roll : {-22.0f, 22.0f}) TailFan(lobe, roll);
                 break;
+            }
             case Tail::Round:
                 TailFan({{-48, ts * 0.62f}, {-24, ts * 0.78f}, {0, ts * 0.82f}, {24, ts * 0.78f}, {48, ts * 0.62f}}, 0);
                 break;

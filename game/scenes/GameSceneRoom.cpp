@@ -191,6 +191,9 @@ void Lighting() {
     engine::RenderSettings::SetOcclusionStrength(0.65f);
     engine::RenderSettings::SetFogColor({0.42f, 0.36f, 0.31f, 1});
     engine::RenderSettings::SetFogDensity(0.02f);
+    // A gentle glow on the water's highlights and the glass's bright edges.
+    engine::RenderSettings::SetBloomIntensity(0.35f);
+    engine::RenderSettings::SetBloomThreshold(0.86f);
 
     GameObject* sun = GameObject::Create("Sun");
     // Late-afternoon light from high over the player's left shoulder, so the tank front and the

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -142,26 +144,62 @@ void Branch(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
     BarkAndMoss(b, h, false, seed);
 }
 
+// A limb of driftwood: a gently wandering tapered tube that forks into thinner limbs.
+void Limb(MeshBuilder& b, Rng& rng, const Vector3& from, const Vector3& dir, float length, float radius, int depth,
+          Color32 color, std::vector<std::pair<std::vector<Vector3>, std::vector<float>>>& limbs) {
+    auto path = Wander(from, dir, length, 6, rng, 0.16f);
+    auto radii = Taper(static_cast<int>(path.size()), radius, radius * (depth > 0 ? 0.62f : 0.25f));
+    b.AddTube(path, radii, depth > 1 ? 12 : 8, color);
+    limbs.emplace_back(path, radii);
+    if (depth == 0) return;
+    // One fork part way along, one at the end, splaying apart and reaching up.
+    for (int k = 0; k < 2; ++k) {
+        const size_t at = k == 0 ? path.size() / 2 : path.size() - 1;
+        const float side = (k == 0 ? 1.0f : -1.0f) * rng.Range(0.5f, 0.9f);
+        const Vector3 fork = (dir + Vector3(side, rng.Range(0.1f, 0.5f), rng.Range(-0.5f, 0.5f))).normalized();
+        Limb(b, rng, path[at], fork, length * rng.Range(0.55f, 0.75f), radii[at] * 0.72f, depth - 1, color, limbs);
+    }
+}
+
 void Root(MeshBuilder& b, const ModelHint& h, uint32_t seed, bool mossy) {
-    // A weathered stump whose roots creep out over the sand, thick at the stump and thin at the tips.
+    // A weathered piece of root wood: a leaning stump that forks into tapering limbs, with roots that
+    // spread from its foot and bury their tips in the sand.
     Rng rng(seed);
-    b.AddTube({Vector3(0, -0.35f, 0), Vector3(0.03f, 0.0f, 0.01f), Vector3(0.06f, 0.2f, -0.02f), Vector3(0.1f, 0.3f, -0.03f)}, {0.17f, 0.12f, 0.08f, 0.04f}, 14, C(h.color));
-    if (mossy) b.AddTube({Vector3(0.02f, -0.05f, 0.012f), Vector3(0.05f, 0.15f, -0.015f)}, {0.125f, 0.09f}, 12, C(h.accentColor));
-    for (int i = 0; i < 7; ++i) {
-        const float a = static_cast<float>(i) / 7.0f * Pi * 2.0f + rng.Range(-0.35f, 0.35f);
-        const float reach = rng.Range(0.35f, 0.55f);
+    std::vector<std::pair<std::vector<Vector3>, std::vector<float>>> limbs;
+    const Vector3 foot(0.0f, -0.42f, 0.0f);
+    Limb(b, rng, foot, Vector3(0.35f, 1.0f, 0.1f), 0.55f, 0.13f, 2, C(h.color), limbs);
+    Limb(b, rng, foot + Vector3(0.02f, 0.05f, 0), Vector3(-0.8f, 0.7f, -0.2f), 0.4f, 0.08f, 1, C(h.color), limbs);
+    for (int i = 0; i < 5; ++i) {
+        const float a = static_cast<float>(i) / 5.0f * Pi * 2.0f + rng.Range(-0.4f, 0.4f);
         const Vector3 out(std::cos(a), 0, std::sin(a));
         std::vector<Vector3> path;
-        for (int k = 0; k <= 7; ++k) {
-            const float t = static_cast<float>(k) / 7.0f;
-            const Vector3 side = Vector3(-out.z, 0, out.x) * (0.06f * std::sin(t * 4.0f + a));
-            path.push_back(out * (0.08f + reach * t) + side + Vector3(0, -0.27f + 0.07f * std::sin(t * Pi) - 0.08f * t, 0));
+        const float reach = rng.Range(0.3f, 0.5f);
+        for (int k = 0; k <= 6; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            const Vector3 side = Vector3(-out.z, 0, out.x) * (0.05f * std::sin(t * 5.0f + a));
+            path.push_back(foot + out * (0.04f + reach * t) + side + Vector3(0, 0.06f * std::sin(t * Pi) - 0.08f * t * t, 0));
         }
-        auto radii = Taper(static_cast<int>(path.size()), 0.075f, 0.014f);
+        auto radii = Taper(static_cast<int>(path.size()), 0.06f, 0.01f);
         b.AddTube(path, radii, 8, C(h.color));
-        if (mossy && i % 2 == 0) AddMossCaps(b, std::vector<Vector3>(path.begin(), path.begin() + 4), std::vector<float>(radii.begin(), radii.begin() + 4), C(h.accentColor));
+        limbs.emplace_back(path, radii);
     }
-    BarkAndMoss(b, h, mossy, seed);
+    if (mossy)
+        for (size_t i = 0; i < limbs.size(); i += 2) {
+            const auto& [path, radii] = limbs[i];
+            const size_t n = std::min<size_t>(path.size(), 4);
+            AddMossCaps(b, std::vector<Vector3>(path.begin(), path.begin() + static_cast<long>(n)),
+                        std::vector<float>(radii.begin(), radii.begin() + static_cast<long>(n)), C(h.accentColor));
+        }
+    // Bark: long grooves along the grain, darker in the grooves and towards the foot.
+    b.Displace([seed](const Vector3& p) {
+        const float groove = std::sin(std::atan2(p.z, p.x) * 14.0f + ValueNoise3(p * 12.0f, seed) * 4.0f);
+        return 0.006f * groove + 0.004f * ValueNoise3(p * 40.0f, seed + 1);
+    });
+    b.Shade([seed](const Vector3& p, const Vector3& n) {
+        const float groove = 0.5f + 0.5f * std::sin(std::atan2(p.z, p.x) * 14.0f + ValueNoise3(p * 12.0f, seed) * 4.0f);
+        return (0.62f + 0.3f * groove + 0.08f * ValueNoise3(p * 60.0f, seed + 5)) * (0.85f + 0.15f * n.y) *
+               (0.8f + 0.2f * engine::Mathf::Clamp01((p.y + 0.5f) * 2.0f));
+    });
 }
 
 void Trunk(MeshBuilder& b, const ModelHint& h, uint32_t seed) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshGen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -138,6 +139,44 @@ struct Target : GpuResource {
     }
 };
 
+// The glow's two quarter-size colour targets (bright parts, then ping-pong blur).
+struct BloomTargets {
+    int width = 0, height = 0;
+    GLuint tex[2] = {0, 0}, fbo[2] = {0, 0};
+    uint32_t generation = 0;
+
+    void Destroy() {
+        if (tex[0] && Alive(generation)) {
+            glDeleteFramebuffers(2, fbo);
+            glDeleteTextures(2, tex);
+        }
+        tex[0] = tex[1] = fbo[0] = fbo[1] = 0;
+        width = height = 0;
+    }
+    bool Ensure(int w, int h) {
+        if (w == width && h == height && tex[0] && Alive(generation)) return true;
+        Destroy();
+        generation = Generation();
+        width = w;
+        height = h;
+        glGenTextures(2, tex);
+        glGenFramebuffers(2, fbo);
+        bool ok = true;
+        for (int i = 0; i < 2; ++i) {
+            glBindTexture(GL_TEXTURE_2D, tex[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex[i], 0);
+            ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        }
+        return ok;
+    }
+};
+
 struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLuint outlineVao = 0, outlineVbo = 0;
@@ -161,6 +200,10 @@ struct GlMesh : GpuResource {
 
 struct GlRenderer::Impl {
     gl::Program lit, glass, water, waterSurface, unlit, particles, outline, shadow, ui;
+    gl::Program bloomBright, bloomBlur, bloomCompose;
+    gl::BloomTargets bloom;
+    GLuint fullScreenVao = 0;
+    bool glowDone = false;
     GLuint white = 0;
     gl::Target screen;
     MeshPtr shadowQuad;
@@ -507,6 +550,48 @@ struct GlRenderer::Impl {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g->total), GL_UNSIGNED_INT, nullptr);
     }
 
+    // The glow over the finished 3D picture of the screen, once a frame, before the interface.
+    void ApplyGlow() {
+        if (glowDone) return;
+        glowDone = true;
+        const float intensity = RenderSettings::bloomIntensity();
+        if (intensity <= 0.0f || !bloomBright.id()) return;
+        const int w = std::max(1, screen.width / 4), h = std::max(1, screen.height / 4);
+        if (!bloom.Ensure(w, h)) return;
+        screen.Resolve();
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        SetBlend(BlendMode::Opaque);
+        glBindVertexArray(fullScreenVao);
+        glActiveTexture(GL_TEXTURE0);
+        auto pass = [&](gl::Program& p, GLuint target, GLuint source, float tx, float ty) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glUseProgram(p.id());
+            glBindTexture(GL_TEXTURE_2D, source);
+            if (GLint l = p.Loc("uTexel"); l >= 0) glUniform2f(l, tx, ty);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        };
+        glViewport(0, 0, w, h);
+        glUseProgram(bloomBright.id());
+        if (GLint l = bloomBright.Loc("uThreshold"); l >= 0) glUniform1f(l, RenderSettings::bloomThreshold());
+        pass(bloomBright, bloom.fbo[0], screen.resolveTex, 1.0f / static_cast<float>(screen.width),
+             1.0f / static_cast<float>(screen.height));
+        pass(bloomBlur, bloom.fbo[1], bloom.tex[0], 1.0f / static_cast<float>(w), 0.0f);
+        pass(bloomBlur, bloom.fbo[0], bloom.tex[1], 0.0f, 1.0f / static_cast<float>(h));
+        glViewport(0, 0, screen.width, screen.height);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glUseProgram(bloomCompose.id());
+        if (GLint l = bloomCompose.Loc("uIntensity"); l >= 0) glUniform1f(l, intensity);
+        pass(bloomCompose, screen.msFbo, bloom.tex[0], 0.0f, 0.0f);
+        SetBlend(BlendMode::Opaque);
+        glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+    }
+
     void DrawShadow(const DrawItem& d) {
         gl::GlMesh* g = Upload(*shadowQuad);
         if (!g) return;
@@ -529,7 +614,10 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>()), window
     ok_ = m.lit.Build(gl::LitSource()) && m.glass.Build(gl::GlassSource()) && m.water.Build(gl::WaterSource()) &&
           m.waterSurface.Build(gl::WaterSurfaceSource()) &&
           m.unlit.Build(gl::UnlitSource()) && m.particles.Build(gl::ParticleSource()) &&
-          m.outline.Build(gl::OutlineSource()) && m.shadow.Build(gl::ShadowSource()) && m.ui.Build(gl::UiSource());
+          m.outline.Build(gl::OutlineSource()) && m.shadow.Build(gl::ShadowSource()) && m.ui.Build(gl::UiSource()) &&
+          m.bloomBright.Build(gl::BloomBrightSource()) && m.bloomBlur.Build(gl::BloomBlurSource()) &&
+          m.bloomCompose.Build(gl::BloomComposeSource());
+    glGenVertexArrays(1, &m.fullScreenVao);
     glGenTextures(1, &m.white);
     glBindTexture(GL_TEXTURE_2D, m.white);
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -582,6 +670,8 @@ GlRenderer::~GlRenderer() {
     if (gl::Alive(m.screen.generation)) {
         glDeleteTextures(1, &m.white);
         glDeleteVertexArrays(1, &m.uiVao);
+        glDeleteVertexArrays(1, &m.fullScreenVao);
+        m.bloom.Destroy();
         GLuint bufs[2] = {m.uiVbo, m.uiEbo};
         glDeleteBuffers(2, bufs);
     }
@@ -596,6 +686,7 @@ void GlRenderer::BeginFrame() {
         frameReady_ = false;
     }
     Screen::SetSize(s.x, s.y);
+    m.glowDone = false;
     glBindFramebuffer(GL_FRAMEBUFFER, m.screen.msFbo);
     glViewport(0, 0, m.screen.width, m.screen.height);
     glDisable(GL_SCISSOR_TEST);
@@ -670,6 +761,7 @@ void GlRenderer::DrawView(const ViewSetup& view, std::span<const DrawItem> items
 
 void GlRenderer::DrawUi(const UiBatch& batch) {
     Impl& m = *impl_;
+    m.ApplyGlow();
     if (batch.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, m.screen.msFbo);
     glViewport(0, 0, m.screen.width, m.screen.height);
@@ -714,6 +806,7 @@ void GlRenderer::DrawUi(const UiBatch& batch) {
 
 void GlRenderer::EndFrame() {
     Impl& m = *impl_;
+    m.ApplyGlow();
     m.screen.Resolve();
     const Vector2Int s = window_.drawableSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m.screen.resolveFbo);

@@ -347,6 +347,63 @@ void main() {
 }
 )";
 
+// One triangle covering the screen; uv 0..1 over the view.
+const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kBloomBrightFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;       // one source pixel
+uniform float uThreshold;
+void main() {
+    // Four taps spread over the 4x4 source pixels this target pixel covers.
+    vec3 c = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
+        c += texture(uTexture, vUv + o * uTexel).rgb;
+    }
+    c *= 0.25;
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    float over = max(luma - uThreshold, 0.0) / max(1.0 - uThreshold, 1e-3);
+    fragColor = vec4(c * over, 1.0);
+}
+)";
+
+const char* kBloomBlurFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;   // one pixel along the blur direction
+void main() {
+    const float w[5] = float[5](0.227, 0.195, 0.122, 0.054, 0.016);
+    vec3 c = texture(uTexture, vUv).rgb * w[0];
+    for (int i = 1; i < 5; ++i) {
+        c += texture(uTexture, vUv + uTexel * float(i)).rgb * w[i];
+        c += texture(uTexture, vUv - uTexel * float(i)).rgb * w[i];
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kBloomComposeFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;   // the blurred glow
+uniform float uIntensity;
+void main() {
+    // Added over the picture already in the target (additive blending).
+    fragColor = vec4(texture(uTexture, vUv).rgb * uIntensity, 1.0);
+}
+)";
+
 const char* kUnlitVertex = AQ_VERTEX_INPUTS R"(
 uniform vec4 _BaseColorMap_ST;
 out vec2 vUv;
@@ -506,6 +563,18 @@ const ShaderSource& WaterSource() {
 }
 const ShaderSource& WaterSurfaceSource() {
     static const ShaderSource s{"WaterSurface", kGlassVertex, kWaterSurfaceFragment};
+    return s;
+}
+const ShaderSource& BloomBrightSource() {
+    static const ShaderSource s{"BloomBright", kFullScreenVertex, kBloomBrightFragment};
+    return s;
+}
+const ShaderSource& BloomBlurSource() {
+    static const ShaderSource s{"BloomBlur", kFullScreenVertex, kBloomBlurFragment};
+    return s;
+}
+const ShaderSource& BloomComposeSource() {
+    static const ShaderSource s{"BloomCompose", kFullScreenVertex, kBloomComposeFragment};
     return s;
 }
 const ShaderSource& UnlitSource() {

@@ -13,6 +13,10 @@ const ShaderSource& LitSource();
 const ShaderSource& GlassSource();
 const ShaderSource& WaterSource();
 const ShaderSource& WaterSurfaceSource();
+// Full-screen passes of the glow: bright parts at a quarter size, a separable blur, the sum.
+const ShaderSource& BloomBrightSource();
+const ShaderSource& BloomBlurSource();
+const ShaderSource& BloomComposeSource();
 const ShaderSource& UnlitSource();
 const ShaderSource& ParticleSource();
 const ShaderSource& OutlineSource();

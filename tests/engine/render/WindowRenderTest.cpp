@@ -9,9 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -186,6 +190,42 @@ TEST_F(WindowRenderTest, OutlineRimSurroundsTheOutlinedObject) {
     }
     EXPECT_TRUE(found) << "no outline rim right of the crate";
     EXPECT_EQ(At(plain, edge.x, edge.y), At(outlined, edge.x, edge.y)) << "the outline covered the object";
+}
+
+// The glow: off by default; on, the dark background just beside a white square brightens, the far
+// corner stays dark, and the interface drawn afterwards is untouched by it.
+TEST_F(WindowRenderTest, GlowBrightensAroundBrightPartsOnlyAndSparesTheInterface) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->SetBackgroundColor(Color(0, 0, 0, 1));
+    camObject->transform()->SetPosition(Vector3(0, 0, -2));
+    GameObject* square = GameObject::Create("Square");
+    square->AddComponent<MeshFilter>(MeshGen::Quad(0.5f, 0.5f));
+    auto white = Material::Create("Unlit", "White");
+    white->SetColor(Color::white());
+    square->AddComponent<MeshRenderer>(white);
+    const Vector3 centre = cam->WorldToScreenPoint(Vector3::zero());
+    const Vector3 rightEdge = cam->WorldToScreenPoint(Vector3(0.25f, 0, 0));
+    const float besideX = rightEdge.x + 6.0f;
+    UiBatch& ui = UiBatch::Current();
+    auto drawUi = [&] {
+        ui.Clear();
+        ui.AddQuad(Rect(20, 20, 40, 40), Color32(0, 0, 80, 255));
+    };
+
+    drawUi();
+    const ImageData plain = Frame();
+    EXPECT_LT(Mean(plain, besideX, centre.y, 1).r, 0.02f) << "no glow unless asked";
+
+    RenderSettings::SetBloomIntensity(1.0f);
+    RenderSettings::SetBloomThreshold(0.5f);
+    drawUi();
+    const ImageData glowing = Frame();
+    EXPECT_GT(Mean(glowing, besideX, centre.y, 1).r, 0.05f) << "the glow spills past the bright square";
+    EXPECT_LT(Mean(glowing, 5, static_cast<float>(glowing.height - 5), 1).r, 0.02f) << "far from it, none";
+    EXPECT_EQ(At(glowing, 40, 40), At(plain, 40, 40)) << "the interface is drawn over the glow, unchanged";
+    EXPECT_EQ(At(glowing, centre.x, centre.y), At(plain, centre.x, centre.y)) << "white stays white";
 }
 
 }  // namespace
