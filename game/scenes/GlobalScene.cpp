@@ -11,6 +11,8 @@
 #include "game/screens/GlobalSystemsManager.h"
 #include "game/screens/LoadingOverlay.h"
 #include "game/screens/NoticeBanner.h"
+#include "game/screens/RisingBubbles.h"
+#include "game/screens/TankPicture.h"
 #include "game/screens/StartOfGameMenu.h"
 #include "game/services/CrashReporterInit.h"
 #include "game/services/RateAppManager.h"
@@ -31,11 +33,12 @@ void GlobalScene::Build() {
     LoadingOverlay::Build();
     NoticeBanner::Build();
 
-    // What shows for the moment before the loading screen covers it: the game's name on deep water.
+    // What shows for the moment before the loading screen covers it: the game's name over its tank.
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Title", 0);
     engine::Image* water = engine::UiFactory::CreateImage("Backdrop", canvas->transform(), engine::Color::white(),
-                                                          LoadingOverlay::WaterGradient());
+                                                          TankPicture::Scene());
     water->rectTransform()->Stretch();
+    RisingBubbles::Add(water->transform(), 20);
     engine::Image* light = engine::UiFactory::CreateImage("Light", canvas->transform(), {0.55f, 0.85f, 0.88f, 0.22f},
                                                           LoadingOverlay::SoftGlow());
     light->rectTransform()->SetSizeDelta({1900.0f, 1300.0f});

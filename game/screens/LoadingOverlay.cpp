@@ -17,26 +17,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/screens/Crossfade.h"
+#include "game/screens/RisingBubbles.h"
+#include "game/screens/TankPicture.h"
 #include "game/screens/SceneTransitionManager.h"
 
 namespace game {
-
-engine::SpritePtr LoadingOverlay::WaterGradient() {
-    static engine::SpritePtr sprite;
-    static engine::StaticReset reset([] { sprite = nullptr; });
-    if (sprite) return sprite;
-    const int h = 256;
-    std::vector<engine::Color32> pixels(static_cast<size_t>(h) * 2);
-    for (int y = 0; y < h; ++y) {
-        const float t = static_cast<float>(y) / static_cast<float>(h - 1);  // 0 at the bottom
-        const engine::Color c = engine::Color::Lerp({0.02f, 0.07f, 0.10f, 1}, {0.08f, 0.27f, 0.32f, 1}, t * t);
-        pixels[static_cast<size_t>(y) * 2] = pixels[static_cast<size_t>(y) * 2 + 1] = engine::Color32(c);
-    }
-    auto texture = engine::Texture2D::FromPixels(2, h, std::move(pixels));
-    texture->Apply();
-    sprite = engine::Sprite::Create(texture);
-    return sprite;
-}
 
 engine::SpritePtr LoadingOverlay::SoftGlow() {
     static engine::SpritePtr sprite;
@@ -66,10 +51,11 @@ SceneTransitionManager* LoadingOverlay::Build() {
     group->SetAlpha(0.0f);
     group->SetBlocksRaycasts(false);
 
-    // Deep water: lighter towards the surface at the top, with a soft pool of light in the middle.
+    // A planted tank seen through the glass, bubbles rising over it, a soft pool of light in the middle.
     engine::Image* backdrop = engine::UiFactory::CreateImage("Backdrop", root->transform(), engine::Color::white(),
-                                                             LoadingOverlay::WaterGradient());
+                                                             TankPicture::Scene());
     backdrop->rectTransform()->Stretch();
+    RisingBubbles::Add(backdrop->transform(), 28);
     engine::Image* glow = engine::UiFactory::CreateImage("Glow", root->transform(), {0.55f, 0.85f, 0.88f, 0.22f},
                                                          LoadingOverlay::SoftGlow());
     glow->SetRaycastTarget(false);

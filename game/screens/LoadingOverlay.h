@@ -1,6 +1,6 @@
 #pragma once
-// Builds the loading overlay: a covering canvas (drawn over every other) with the loading label
-// and the progress bar, driven by a SceneTransitionManager on the same object. It starts clear.
+// Builds the loading overlay: a covering canvas (drawn over every other) with the game's tank picture,
+// rising bubbles, the loading label and the progress bar, driven by a SceneTransitionManager on the same object. It starts clear.
 #include "engine/ui/Sprite.h"
 
 namespace game {
@@ -14,9 +14,7 @@ public:
     // destroys itself at the end of the frame, so scenes can always carry one.
     static SceneTransitionManager* Build();
 
-    // The pictures of the start and loading screens: deep water lighter towards the top, and a
-    // soft round light that fades to nothing at its rim.
-    static engine::SpritePtr WaterGradient();
+    // A soft round light that fades to nothing at its rim (over the screens' tank picture).
     static engine::SpritePtr SoftGlow();
 };
 

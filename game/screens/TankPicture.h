@@ -1,0 +1,17 @@
+#pragma once
+// The game's own art for the start and loading screens, painted in code: a planted tank seen through
+// the front glass (light falling through the water, sand, stones, plants and a few fish), and a
+// bubble sprite; RisingBubbles (its own header) lets bubbles rise over it.
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+class TankPicture {
+public:
+    // 640×360, shared once painted.
+    static engine::SpritePtr Scene();
+    // A clear bubble with a bright rim and a highlight, 64×64.
+    static engine::SpritePtr Bubble();
+};
+
+}  // namespace game
