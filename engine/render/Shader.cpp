@@ -43,6 +43,7 @@ ShaderProperties WaterDefaults() {
     p.Set("_DepthScale", 0.6f);                          // world units for the colour to reach deep
     p.Set("_Transparency", 1.0f);
     p.Set("_SurfaceGlow", 0.25f);
+    p.Set("_LightShafts", 0.0f);                         // 0 none, 1 clear bands of light
     return p;
 }
 

@@ -10,7 +10,8 @@
 //                       bright edges, a fresnel reflection scaled by "_SpecularReflectivity" that
 //                       fades where the view goes straight through.
 //   "Water"             a water volume (draw it with a box): blue-green, deepening with depth and with
-//                       the distance the view travels through it.
+//                       the distance the view travels through it; "_LightShafts" adds slanting
+//                       bands of light from the surface.
 //   "Water/Surface"     the water's surface (draw it with a plane, seen from both sides): gentle moving
 //                       ripples; from above a fresnel reflection of the room over the water's tint,
 //                       from below a bright rippled sheet; a bright "_EdgeColor" rim where it meets
@@ -20,7 +21,8 @@
 //
 // Global values (SetGlobal*) are read by every shader after the material and the property block:
 // "_CausticsStrength" (0 = off), "_CausticsScale", "_CausticsSpeed", "_CausticsColor",
-// "_WaterLevel" (world y of the water surface; caustics only below it). The renderer sets "_Time".
+// "_WaterLevel" (world y of the water surface; caustics only below it), "_Current" (xz the way the
+// water flows, w its strength: swaying plants lean downstream). The renderer sets "_Time".
 #include <string>
 #include <string_view>
 #include <vector>

@@ -87,6 +87,8 @@ public:
     void LateUpdate() override {
         SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
         engine::Shader::SetGlobalFloat("_WaterLevel", tank ? tank->GetTopOfWaterYValue() : -1000.0f);
+        // The filter sits in the back right corner and pushes the water along the back towards the left.
+        engine::Shader::SetGlobalVector("_Current", tank ? engine::Vector4(-0.9f, 0.0f, -0.3f, 1.0f) : engine::Vector4());
     }
 };
 

@@ -67,6 +67,7 @@ const Looks& SharedLooks() {
         l.water->SetColor("_DeepColor", engine::Color(0.04f, 0.30f, 0.40f, 1));
         l.water->SetFloat("_Density", 2.6f);
         l.water->SetFloat("_DepthScale", 0.3f);
+        l.water->SetFloat("_LightShafts", 0.8f);
         l.surface = engine::Material::Create("Water/Surface", "TankWaterSurface");
         l.rim = engine::Material::Create("Lit", "TankRim");
         l.rim->SetColor(engine::Color(0.13f, 0.11f, 0.10f, 1));

@@ -49,6 +49,7 @@ const char* kLitVertex = AQ_VERTEX_INPUTS R"(
 uniform float _TailBend;
 uniform float _SwayAmount;
 uniform float _SwaySpeed;
+uniform vec4 _Current;  // xz: the way the water flows, w: its strength (0 still water)
 uniform vec4 _BaseColorMap_ST;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -71,6 +72,8 @@ void main() {
         float phase = dot(uModel[3].xyz, vec3(3.1, 1.7, 2.3));
         float t = uTime * _SwaySpeed + phase;
         world.xz += vec2(sin(t + aPos.y * 3.0), 0.5 * cos(t * 0.73 + aPos.y * 2.0)) * (_SwayAmount * w * w);
+        // The water's current leans the tips downstream, pulsing a little.
+        world.xz += _Current.xz * (_Current.w * _SwayAmount * w * w * (2.0 + 0.6 * sin(t * 0.6)));
     }
     vWorldPos = world.xyz;
     vNormal = normalize(uNormalMatrix * n);
@@ -247,6 +250,7 @@ uniform float _Density;
 uniform float _DepthScale;
 uniform float _Transparency;
 uniform float _SurfaceGlow;
+uniform float _LightShafts;
 
 float LinearDepth(float d) {
     float z = d * 2.0 - 1.0;
@@ -278,6 +282,19 @@ void main() {
     // Lit from above: bright near the surface, dimmer below.
     vec3 light = Ambient(vec3(0.0, 1.0, 0.0)) * 0.8 + uLightColor * (0.45 * (1.0 - 0.6 * deep));
     col *= light;
+    // Shafts of light slanting down from the surface: brighter bands across the water the view passes
+    // through, drifting slowly, fading with depth.
+    if (_LightShafts > 0.0) {
+        float shafts = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            vec3 p = mix(pIn, pOut, (float(i) + 0.5) / 4.0);
+            float below = max(uTopY - p.y, 0.0);
+            float u = (p.x + 0.35 * p.z + 0.45 * below) * 16.0 + uTime * 0.12;
+            float band = 0.5 + 0.5 * sin(u) * sin(u * 0.37 + 1.3);
+            shafts += pow(band, 8.0) * exp(-below * 3.0);
+        }
+        col += uLightColor * (_LightShafts * shafts * 0.12);
+    }
     // Looking in through the surface from above, or along just under it, it glows a little.
     float nearTop = exp(-max(uTopY - pIn.y, 0.0) * 25.0);
     col += vec3(0.6, 0.85, 0.9) * _SurfaceGlow * nearTop * (0.6 + 0.4 * sin(uTime * 0.7 + pIn.x * 9.0 + pIn.z * 7.0));
