@@ -26,7 +26,7 @@ std::string SaveDir(const std::string& name, std::vector<std::string> extra) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     const std::filesystem::path d = std::filesystem::temp_directory_path() / ("aq-bench-frame-" + name);
     std::filesystem::remove_all(d);
-    std::vector<std::string> args = {"--data-dir", d.string()};
+    std::vector<std::string> args = {"--data-dir", d.string(), "--consent-accepted"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream quiet;
     std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());

@@ -23,6 +23,23 @@
 
 namespace game {
 
+engine::SpritePtr LoadingOverlay::WaterGradient() {
+    static engine::SpritePtr sprite;
+    static engine::StaticReset reset([] { sprite = nullptr; });
+    if (sprite) return sprite;
+    const int h = 256;
+    std::vector<engine::Color32> pixels(static_cast<size_t>(h) * 2);
+    for (int y = 0; y < h; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(h - 1);  // 0 at the bottom
+        const engine::Color c = engine::Color::Lerp({0.02f, 0.07f, 0.10f, 1}, {0.08f, 0.27f, 0.32f, 1}, t * t);
+        pixels[static_cast<size_t>(y) * 2] = pixels[static_cast<size_t>(y) * 2 + 1] = engine::Color32(c);
+    }
+    auto texture = engine::Texture2D::FromPixels(2, h, std::move(pixels));
+    texture->Apply();
+    sprite = engine::Sprite::Create(texture);
+    return sprite;
+}
+
 engine::SpritePtr LoadingOverlay::SoftGlow() {
     static engine::SpritePtr sprite;
     static engine::StaticReset reset([] { sprite = nullptr; });

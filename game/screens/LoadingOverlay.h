@@ -14,7 +14,9 @@ public:
     // destroys itself at the end of the frame, so scenes can always carry one.
     static SceneTransitionManager* Build();
 
-    // A soft round light that fades to nothing at its rim (over the screens' tank picture).
+    // Plain deep water, lighter towards the top (behind screens of text), and a soft round light that
+    // fades to nothing at its rim (over the screens' tank picture).
+    static engine::SpritePtr WaterGradient();
     static engine::SpritePtr SoftGlow();
 };
 
