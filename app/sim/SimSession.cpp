@@ -108,10 +108,11 @@ bool SimSession::ReadSave(SaveInfo& info, std::string& error) const {
     return true;
 }
 
-bool SimSession::EnterGame(int expectedTanks, long maxFrames) {
+bool SimSession::EnterGame(int /*expectedTanks*/, long maxFrames) {
     engine::Runtime::Get().LoadScene(game::GameScene::Name);
     const bool hasSave = engine::PlayerPrefs::HasKey(game::PrefKeys::DesignerSave);
-    const int ends = hasSave ? std::max(1, expectedTanks) : 0;
+    // The loading ends once, when the last tank has caught up.
+    const int ends = hasSave ? 1 : 0;
     const int endsBefore = game::LoadingProgress::EndCount();
     // The start sequence hands control back 0.1 s after the set-up; wait for that too.
     long start = frames_;

@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -516,23 +517,39 @@ engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPos
         ~EndOnExit() { CatchUpClock::End(tank); }
     } endOnExit{tank.get()};
 
-    const long batch = static_cast<long>(std::max(1.0f, maxLoopsBetweenUIRefresh));
+    // At least maxLoopsBetweenUIRefresh steps a frame, more while the frame's budget lasts; the
+    // loading ends when the last tank of the load has caught up.
+    const long minSteps = static_cast<long>(std::max(1.0f, maxLoopsBetweenUIRefresh));
+    const int startFrame = engine::Time::frameCount();
+    const float startTime = engine::Time::realtimeSinceStartup();
+    catchUp.Join();
     while (!catchUp.Done()) {
-        if (catchUp.Run(batch) < batch) break;
+        catchUp.RunFrame(minSteps);
+        if (catchUp.Done()) break;
         CatchUpClock::Replayed(tank.get(), catchUp.TotalSeconds() - catchUp.SecondsLeft());
-        LoadingProgress::Report(catchUp.Progress());
+        LoadingProgress::Report(OfflineCatchUp::LoadProgress());
         co_await engine::NextFrame();
-        // Only a replay run for an inactive tank outlives its tank; stop with the loading ended.
+        // Only a replay run for an inactive tank outlives its tank; stop, ending the loading if it
+        // was the last.
         if (!tank) {
-            LoadingProgress::Report(1.0f);
-            LoadingProgress::End();
+            if (catchUp.Leave()) {
+                LoadingProgress::Report(1.0f);
+                LoadingProgress::End();
+            }
             co_return;
         }
     }
 
     CatchUpClock::End(tank.get());
-    LoadingProgress::Report(1.0f);
-    LoadingProgress::End();
+    if (catchUp.Leave()) {
+        if (catchUp.TotalSeconds() > 0.0)
+            Log::Info(Str("Offline catch-up of every tank done in ", engine::Time::frameCount() - startFrame + 1,
+                          " frames, ", engine::Time::realtimeSinceStartup() - startTime, " s"));
+        LoadingProgress::Report(1.0f);
+        LoadingProgress::End();
+    } else {
+        LoadingProgress::Report(OfflineCatchUp::LoadProgress());
+    }
     StartTankRoutine(*tank, PerformDelayedSave(tank));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/sim/SimSession.h"
+#include "game/persistence/OfflineCatchUp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -59,6 +60,8 @@ TEST(CatchUpResume, QuittingMidwayResumesAndEndsWhereOneReplayEnds) {
         std::string error;
         ASSERT_TRUE(session.Open(cut, "", error)) << error;
         engine::Clock::SetFixed(kSaved + kAway);
+        // 250 steps a frame, so fifty frames are a known part of the absence.
+        game::OfflineCatchUp::SetFrameBudget(0.0);
         engine::Runtime::Get().LoadScene(game::GameScene::Name);
         session.RunFrames(50);
         ASSERT_TRUE(session.Save(error)) << error;

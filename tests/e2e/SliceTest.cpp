@@ -22,6 +22,7 @@
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/persistence/OfflineCatchUp.h"
 #include "game/persistence/SaveDocumentReader.h"
 #include "game/screens/Crossfade.h"
 #include "game/screens/PauseGame.h"
@@ -63,6 +64,8 @@ TEST(Slice, DemoSaveStartLoadReplayOrbitPinchPauseAndQuit) {
 
     engine::Clock::SetFixed(kSaved.AddSeconds(2 * 3600));
     e2e::Game game(dir);
+    // The bar is followed frame by frame: no time to spare, so every frame runs the 250 steps.
+    game::OfflineCatchUp::SetFrameBudget(0.0);
     auto& rt = engine::Runtime::Get();
     ASSERT_EQ(rt.activeSceneName(), "GlobalScene");
 

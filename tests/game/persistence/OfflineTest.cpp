@@ -1,6 +1,7 @@
 // The catch-up of the time away, driven by an injected clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/data/GameData.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
+#include "game/persistence/OfflineCatchUp.h"
 #include "game/persistence/SavedDesignerData.h"
 #include "game/persistence/TankSaver.h"
 
@@ -115,6 +117,7 @@ TEST(OfflineProgression, TwoAndAHalfSecondsReplayOneOneAndAHalf) {
 }
 
 TEST(OfflineProgression, OneHourTakesFifteenFramesAndEndsAtOne) {
+    OfflineCatchUp::SetFrameBudget(0.0);  // no time to spare: exactly 250 steps a frame
     std::vector<std::pair<int, float>> reports;
     LoadingProgress::SetHandlers([&](float v) { reports.emplace_back(engine::Time::frameCount(), v); }, nullptr);
     Loaded l = LoadAway({Tank(25)}, TimeSpan::FromHours(1));
@@ -250,12 +253,78 @@ TEST(OfflineProgression, AnInactiveTankIsCaughtUpAndEndsTheLoadingToo) {
     EXPECT_EQ(l.tanks[0]->CurrentTemperature(), 14.0f);
 }
 
+// A frame runs as many one-second steps as fit its budget (never fewer than 250), the tanks sharing
+// it; the bar only rises, and the loading ends once, when the last tank has caught up: a tank of one
+// plant is done long before a tank of twelve. The end state is the one of 250 steps a frame.
+TEST(OfflineProgression, TenDaysAwayRunAsFastAsTheFrameAllowsAndEndWhenEveryTankHasCaughtUp) {
+    struct Run {
+        int frames = 0;
+        std::vector<float> bar;
+        bool everyTankDoneAtTheEnd = false;
+        std::vector<std::string> plants;
+        std::vector<float> water;
+    };
+    const TimeSpan away = TimeSpan::FromDays(10);
+    auto run = [&](double budget) {
+        engine::Runtime::Get().Reset();
+        OfflineCatchUp::SetFrameBudget(budget);
+        AquariumData small = Tank(20);
+        AddObject(small, "heater", Vector3(0.1f, 0.05f, 0), 24);
+        AddObject(small, "plant_echinodorus", Vector3(0, 0.02f, 0));
+        AquariumData big = Tank(26);
+        AddObject(big, "heater", Vector3(0.1f, 0.05f, 0), 23);
+        for (int i = 0; i < 12; ++i) AddObject(big, "plant_ludwigia", Vector3(-0.15f + 0.025f * static_cast<float>(i), 0.02f, 0));
+        Run r;
+        std::vector<PlantManager*> all;
+        LoadingProgress::SetHandlers([&](float v) { r.bar.push_back(v); },
+                                     [&] {
+                                         r.everyTankDoneAtTheEnd = !all.empty();
+                                         for (PlantManager* p : all)
+                                             r.everyTankDoneAtTheEnd &= p->OfflineSimulationTime == SaveMoment().Add(away);
+                                     });
+        // The handlers must see the plants before the first frame's batch: load by hand.
+        SavedDesignerData doc;
+        doc.aquariumsDatas = {small, big};
+        doc.saveTimeJson = engine::WriteSaveTimeDate(SaveMoment());
+        engine::PlayerPrefs::SetString("TestDesignerSave", engine::ToJson(doc));
+        engine::Clock::SetFixed(SaveMoment().Add(away));
+        persist_kit::Room room = persist_kit::BuildRoom();
+        room.saves->GetBaseAquariumList();
+        room.saves->LoadGameValues();
+        // The tanks are restored (and start catching up) in the next frame; plants are found then.
+        r.frames = 0;
+        while (LoadingProgress::EndCount() == 0 && r.frames < 20000) {
+            engine::Runtime::Get().Tick(0.0f);
+            ++r.frames;
+            if (all.empty())
+                for (const auto& t : room.roster->GetAquariumList())
+                    for (PlantManager* p : t->GetComponent<SetCameraToPosition>()->IsAquariumEmpty()->GetPlants()) all.push_back(p);
+        }
+        for (PlantManager* p : all) r.plants.push_back(p->SatisfactionModule().ToJson());
+        for (const auto& t : room.roster->GetAquariumList()) r.water.push_back(t->GetComponent<SetCameraToPosition>()->CurrentTemperature());
+        return r;
+    };
+    const Run fast = run(OfflineCatchUp::DefaultFrameBudgetSeconds);
+    const Run plain = run(0.0);
+
+    EXPECT_EQ(plain.frames, 10 * 86400 / 250);
+    EXPECT_LT(fast.frames, plain.frames) << "some frame ran more than 250 steps";
+    EXPECT_TRUE(std::is_sorted(fast.bar.begin(), fast.bar.end()));
+    ASSERT_FALSE(fast.bar.empty());
+    EXPECT_EQ(fast.bar.back(), 1.0f);
+    EXPECT_TRUE(fast.everyTankDoneAtTheEnd) << "the loading ended before every tank had caught up";
+    EXPECT_EQ(LoadingProgress::EndCount(), 1);
+    ASSERT_EQ(fast.plants.size(), 13u);
+    EXPECT_EQ(fast.plants, plain.plants);
+    EXPECT_EQ(fast.water, plain.water);
+}
+
 TEST(OfflineProgression, AYearAwayStillFinishes) {
     // In single precision the seconds left would stop shrinking (x - 1 == x) past 2^24.
+    OfflineCatchUp::SetFrameBudget(0.0);
     Loaded l = LoadAway({Tank(25)}, TimeSpan::FromDays(400));
-    // One batch of 250 steps per frame from the loading frame on; a whole number of batches needs
-    // one more frame to see that nothing is left.
-    const int expectedFrames = 400 * 86400 / 250 + 1;
+    // One batch of 250 steps per frame from the loading frame on.
+    const int expectedFrames = 400 * 86400 / 250;
     int frames = 1;
     while (LoadingProgress::EndCount() == 0 && frames < expectedFrames + 10) {
         engine::Runtime::Get().Tick(0.0f);
