@@ -3,6 +3,8 @@
 // plant, as the catch-up after loading runs them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
@@ -78,8 +80,16 @@ void BM_TankFrame(benchmark::State& state) {
     const int fishCount = static_cast<int>(state.range(0));
     game::SetCameraToPosition* tank = StockedTank(fishCount);
     tank->GetSchoolController()->numberOfFramesToAvoidFromRaycast = static_cast<int>(state.range(1));
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) engine::Runtime::Get().Tick(Frame);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
     state.counters["fish"] = fishCount;
+    if (fishCount == 250 && state.range(1) == 0) {
+        // The goal for a full school probing every frame: 4 ms a frame.
+        state.counters["goal_ms"] = 4.0;
+        state.counters["x_goal"] = ms / 4.0;
+    }
     engine::Runtime::Get().Reset();
 }
 // 24 is the most fish the biggest tank takes; 250 is the spawner's default target.

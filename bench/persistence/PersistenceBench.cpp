@@ -2,6 +2,8 @@
 // (simulated seconds per second).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <string>
 
@@ -74,6 +76,7 @@ BENCHMARK(BM_SaveFiveFullTanks)->Unit(benchmark::kMillisecond);
 void BM_LoadFiveFullTanks(benchmark::State& state) {
     Quiet();
     const std::string document = FiveTankDocument();
+    std::chrono::steady_clock::duration loading{};
     for (auto _ : state) {
         state.PauseTiming();
         Runtime::Get().Reset();
@@ -84,10 +87,16 @@ void BM_LoadFiveFullTanks(benchmark::State& state) {
         room.saves->GetBaseAquariumList();
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         room.saves->LoadGameValues();
         Runtime::Get().Tick(0.0f);
         benchmark::DoNotOptimize(room.roster);
+        loading += std::chrono::steady_clock::now() - start;
     }
+    // The goal: five full tanks restored within 10 ms.
+    const double ms = std::chrono::duration<double, std::milli>(loading).count() / static_cast<double>(state.iterations());
+    state.counters["goal_ms"] = 10.0;
+    state.counters["x_goal"] = ms / 10.0;
 }
 BENCHMARK(BM_LoadFiveFullTanks)->Unit(benchmark::kMillisecond);
 
