@@ -86,13 +86,26 @@ void PlantManager::UpdatePlantCost() {
 
 void PlantManager::GrowPlant() {
     if (const LevelUpData* row = LevelRow()) {
-        const float s = std::min(row->perLevelSize, ScaleUnderWater());
+        const float s = std::min(row->perLevelSize, FitThisFrame());
         // Every step asks; the object is only touched when the size really changes.
         engine::Transform* t = transform();
         const engine::Vector3 now = t->localScale();
         if (now.x != s || now.y != s || now.z != s) t->SetLocalScale(engine::Vector3(s, s, s));
     }
     UpdatePlantCost();
+}
+
+float PlantManager::FitThisFrame() {
+    // The fit reads the plant's and the water's places in the world; within one frame (the catch-up
+    // runs many steps in one) they stand still unless the plant itself is moved.
+    const int frame = engine::Time::frameCount();
+    const uint32_t version = transform()->version();
+    if (fitFrame_ != frame || fitVersion_ != version) {
+        fit_ = ScaleUnderWater();
+        fitFrame_ = frame;
+        fitVersion_ = version;
+    }
+    return fit_;
 }
 
 float PlantManager::ScaleUnderWater() const {

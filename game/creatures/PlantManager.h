@@ -100,6 +100,8 @@ public:
     // The largest scale at which the plant's top stays WaterClearance under its tank's water surface
     // where it stands (FLT_MAX outside a tank).
     float ScaleUnderWater() const;
+    // ScaleUnderWater, worked out once a frame.
+    float FitThisFrame();
     static constexpr float WaterClearance = 0.012f;
     float GetMinTemperature() const;
     float GetMaxTemperature() const;
@@ -128,6 +130,9 @@ private:
     game::SatisfactionModule _satisfactionModule;
     engine::Color _baseAlbedo{1, 1, 1, 1};
     float _redness = 0.0f;
+    float fit_ = 0.0f;
+    int fitFrame_ = -1;
+    uint32_t fitVersion_ = 0;
 };
 
 }  // namespace game
