@@ -8,7 +8,7 @@
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolController.h"
 #include "game/creatures/UseFishFood.h"
@@ -36,7 +36,7 @@ game::GrabItem* MakeModel(const std::string& id, engine::Transform* parent, std:
 
 // A device goes onto its mount point of the tank, as buying one does: created on the mount, then
 // made a part of the tank where it stands.
-bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::GameObject* mount, std::string& error) {
+bool Install(game::TankController* tank, const std::string& id, engine::GameObject* mount, std::string& error) {
     if (!mount) {
         error = "the tank has no mount point for " + id;
         return false;
@@ -55,7 +55,7 @@ bool Install(game::SetCameraToPosition* tank, const std::string& id, engine::Gam
 
 // A decoration or plant dropped into the tank at a local position, then confirmed and registered as
 // placement does.
-bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine::Vector3& at, float yaw,
+bool Place(game::TankController* tank, const std::string& id, const engine::Vector3& at, float yaw,
            std::string& error) {
     game::GrabItem* grab = MakeModel(id, tank->transform(), error);
     if (!grab) return false;
@@ -69,14 +69,14 @@ bool Place(game::SetCameraToPosition* tank, const std::string& id, const engine:
 }
 
 // A new tank of size `tankId` on the bench with its filter, heater and thermometer installed.
-game::SetCameraToPosition* NewEquippedTank(SimSession& session, int tankId, std::string& error) {
+game::TankController* NewEquippedTank(SimSession& session, int tankId, std::string& error) {
     auto* factory = engine::FindObjectOfType<game::NewAquariumsManager>();
     if (!factory) {
         error = "the game scene has no tank factory";
         return nullptr;
     }
     engine::GameObject* object = factory->BuyNewAquariumFromShop(tankId);
-    game::SetCameraToPosition* tank = object ? object->GetComponent<game::SetCameraToPosition>() : nullptr;
+    game::TankController* tank = object ? object->GetComponent<game::TankController>() : nullptr;
     if (!tank) {
         error = "the tank could not be made (is there already one on the bench?)";
         return nullptr;
@@ -96,7 +96,7 @@ game::SetCameraToPosition* NewEquippedTank(SimSession& session, int tankId, std:
 }
 
 // Adds `count` fish of the species of fish item `id`, one a frame, as stocking does.
-bool Stock(SimSession& session, game::SetCameraToPosition* tank, const std::string& id, int count, std::string& error) {
+bool Stock(SimSession& session, game::TankController* tank, const std::string& id, int count, std::string& error) {
     game::SchoolController* school = tank->GetSchoolController();
     game::GameData& data = game::GameData::Shared();
     const game::FishScriptable* species = data.FindFishByItem(data.FindItem(id));
@@ -113,7 +113,7 @@ bool Stock(SimSession& session, game::SetCameraToPosition* tank, const std::stri
 }
 
 // A first meal, as the player gives one after stocking: carnivore flakes feed every stocked species.
-void FirstMeal(game::SetCameraToPosition* tank) {
+void FirstMeal(game::TankController* tank) {
     if (game::UseFishFood* food = tank->UseFishFood()) food->PerformFeedingLogic(game::NutritionType::Carnivore, 1000.0f);
 }
 
@@ -124,8 +124,8 @@ const DemoStock& DefaultDemoStock() {
     return stock;
 }
 
-game::SetCameraToPosition* BuildFullTank(SimSession& session, int tankId, std::string& error) {
-    game::SetCameraToPosition* tank = NewEquippedTank(session, tankId, error);
+game::TankController* BuildFullTank(SimSession& session, int tankId, std::string& error) {
+    game::TankController* tank = NewEquippedTank(session, tankId, error);
     if (!tank) return nullptr;
     const game::AquariumSO* size = game::GameData::Shared().FindAquariumSO(tankId);
     const float w = size->innerWidth, d = size->innerDepth, y = size->innerHeight * 0.4f;
@@ -159,8 +159,8 @@ game::SetCameraToPosition* BuildFullTank(SimSession& session, int tankId, std::s
     return tank;
 }
 
-game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error, const DemoStock& stock) {
-    game::SetCameraToPosition* tank = NewEquippedTank(session, kMediumTank, error);
+game::TankController* BuildDemoTank(SimSession& session, std::string& error, const DemoStock& stock) {
+    game::TankController* tank = NewEquippedTank(session, kMediumTank, error);
     if (!tank) return nullptr;
 
     struct Placed {

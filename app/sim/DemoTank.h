@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace game {
-class SetCameraToPosition;
+class TankController;
 }
 
 namespace sim {
@@ -22,11 +22,11 @@ const DemoStock& DefaultDemoStock();
 
 // A tank of size `tankId` filled to its size's limits (fish of three species, four kinds of plant and
 // ten decorations on a grid), for measuring a full tank; nullptr with a reason as below.
-game::SetCameraToPosition* BuildFullTank(SimSession& session, int tankId, std::string& error);
+game::TankController* BuildFullTank(SimSession& session, int tankId, std::string& error);
 
 // Builds it on the bench of the running game scene and lets it settle. nullptr with a reason when the
 // scene cannot make it (no factory, a missing template, a fish item the content does not have).
-game::SetCameraToPosition* BuildDemoTank(SimSession& session, std::string& error,
+game::TankController* BuildDemoTank(SimSession& session, std::string& error,
                                          const DemoStock& stock = DefaultDemoStock());
 
 }  // namespace sim

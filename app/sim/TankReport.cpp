@@ -12,7 +12,7 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/CatchFish.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
@@ -113,7 +113,7 @@ std::vector<TankReport> CollectTanks() {
     int index = 0;
     for (const engine::Ref<engine::GameObject>& object : roster->aquariumList) {
         if (!object) continue;
-        auto* tank = object->GetComponent<game::SetCameraToPosition>();
+        auto* tank = object->GetComponent<game::TankController>();
         if (!tank) continue;
         TankReport t;
         t.index = index++;

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/GameData.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/TankTemplates.h"
@@ -20,7 +20,7 @@ void BM_FurnishedTankFrame(benchmark::State& state) {
     const auto* size = data.FindAquariumSO(4);
     auto* tank = engine::Runtime::Get()
                      .Instantiate(game::TankTemplates::TemplateName(*size), engine::Vector3(), engine::Quaternion::identity())
-                     ->GetComponent<game::SetCameraToPosition>();
+                     ->GetComponent<game::TankController>();
     const int items = static_cast<int>(state.range(0));
     const char* ids[] = {"stone_small_round_gray", "shell_flat", "shell_white", "stone_medium_dark_gray"};
     for (int i = 0; i < items; ++i) {

@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishSwimSettings.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/creatures/PlantManager.h"
@@ -27,7 +27,7 @@ namespace {
 using engine::Vector3;
 constexpr float Frame = 1.0f / 60.0f;
 
-void Place(game::SetCameraToPosition* tank, const char* itemId, const Vector3& at) {
+void Place(game::TankController* tank, const char* itemId, const Vector3& at) {
     auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(itemId);
     if (!item) return;
     engine::GameObject* holder = engine::Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), tank->transform());
@@ -39,7 +39,7 @@ void Place(game::SetCameraToPosition* tank, const char* itemId, const Vector3& a
 
 // The big tank with rocks, a root, a filter and a heater, stocked with `fishCount` fish of three
 // species, settled for two seconds.
-game::SetCameraToPosition* StockedTank(int fishCount) {
+game::TankController* StockedTank(int fishCount) {
     engine::Runtime::Get().Reset();
     engine::Random::InitState(7);
     auto& data = game::GameData::Shared();
@@ -49,7 +49,7 @@ game::SetCameraToPosition* StockedTank(int fishCount) {
     const game::AquariumSO* size = data.FindAquariumSO(3);
     engine::GameObject* go = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*size), Vector3(),
                                                                 engine::Quaternion::identity());
-    auto* tank = go->GetComponent<game::SetCameraToPosition>();
+    auto* tank = go->GetComponent<game::TankController>();
     tank->SetCurrentTemperature(23.0f);
     const float w = size->innerWidth, d = size->innerDepth;
     Place(tank, "stone_big_red", Vector3(-0.25f * w, 0.05f, 0.14f * d));
@@ -78,7 +78,7 @@ game::SetCameraToPosition* StockedTank(int fishCount) {
 // numberOfFramesToAvoidFromRaycast; 0 probes every frame).
 void BM_TankFrame(benchmark::State& state) {
     const int fishCount = static_cast<int>(state.range(0));
-    game::SetCameraToPosition* tank = StockedTank(fishCount);
+    game::TankController* tank = StockedTank(fishCount);
     tank->GetSchoolController()->numberOfFramesToAvoidFromRaycast = static_cast<int>(state.range(1));
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) engine::Runtime::Get().Tick(Frame);
@@ -97,7 +97,7 @@ BENCHMARK(BM_TankFrame)->Args({10, 0})->Args({24, 0})->Args({250, 0})->Args({250
 
 // One offline second of one fish (the catch-up runs one per fish per simulated second).
 void BM_OfflineFishStep(benchmark::State& state) {
-    game::SetCameraToPosition* tank = StockedTank(10);
+    game::TankController* tank = StockedTank(10);
     std::vector<game::SchoolChild*> fish = tank->GetSchoolController()->Fish();
     size_t i = 0;
     for (auto _ : state) {
@@ -110,7 +110,7 @@ BENCHMARK(BM_OfflineFishStep);
 
 // The same for a fish whose countdown runs (the death switch is read every step then).
 void BM_OfflineDyingFishStep(benchmark::State& state) {
-    game::SetCameraToPosition* tank = StockedTank(10);
+    game::TankController* tank = StockedTank(10);
     std::vector<game::SchoolChild*> fish = tank->GetSchoolController()->Fish();
     for (game::SchoolChild* f : fish) f->SetHungerLvl(0.0f);
     size_t i = 0;
@@ -125,7 +125,7 @@ BENCHMARK(BM_OfflineDyingFishStep);
 
 // One offline second of one plant.
 void BM_OfflinePlantStep(benchmark::State& state) {
-    game::SetCameraToPosition* tank = StockedTank(0);
+    game::TankController* tank = StockedTank(0);
     const game::PlantScriptable* species = game::GameData::Shared().AllPlants().allPlantScriptables.front();
     game::PlantManager* plant = nullptr;
     {

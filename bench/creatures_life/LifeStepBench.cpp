@@ -15,7 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -31,7 +31,7 @@ constexpr long kFeedEvery = 3600;
 
 struct HugeTank {
     persist_kit::Room room;
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
     std::vector<game::SchoolChild*> fish;
     std::vector<game::PlantManager*> plants;
 };
@@ -44,7 +44,7 @@ HugeTank BuildHugeTank() {
     h.room.saves->GetBaseAquariumList();
     engine::GameObject* go = h.room.factory->BuyNewAquariumFromShop(kHugeTank);
     engine::Runtime::Get().Tick(0.0f);
-    h.tank = go->GetComponent<game::SetCameraToPosition>();
+    h.tank = go->GetComponent<game::TankController>();
     persist_kit::FillTank(*h.tank, 24);
     h.tank->SetCurrentTemperature(24.0f);
     h.fish = h.tank->GetSchoolController()->Fish();

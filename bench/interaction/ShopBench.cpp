@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
 #include "game/economy/NewItemsManager.h"
@@ -36,7 +36,7 @@ constexpr float Frame = 1.0f / 60.0f;
 
 struct ShopWorld {
     game::GuiInventory* shop = nullptr;
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
     ShopWorld() {
         engine::Runtime::Get().Reset();
         auto& data = game::GameData::Shared();
@@ -60,7 +60,7 @@ struct ShopWorld {
             levels->newItemsManager = engine::FindObjectOfType<game::NewItemsManager>(true);
         }
         tank = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*data.FindAquariumSO(0)), {}, engine::Quaternion::identity())
-                   ->GetComponent<game::SetCameraToPosition>();
+                   ->GetComponent<game::TankController>();
         game::DesignerBenchEMpty::DesignerAquarium = tank->gameObject();
         game::DesignerBenchEMpty::DesignerAquariumScript = tank;
         shop = engine::FindObjectOfType<game::GuiInventory>(true);

@@ -15,7 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
 
@@ -42,7 +42,7 @@ persist_kit::Room FullRoom(int tanks) {
         game::DesignerBenchEMpty::DesignerAquarium = nullptr;
         engine::GameObject* go = room.factory->BuyNewAquariumFromShop(4);
         Runtime::Get().Tick(0.0f);
-        persist_kit::FillTank(*go->GetComponent<game::SetCameraToPosition>());
+        persist_kit::FillTank(*go->GetComponent<game::TankController>());
     }
     Runtime::Get().Tick(0.0f);
     return room;

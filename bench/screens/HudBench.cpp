@@ -9,7 +9,7 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/GameData.h"
 #include "game/economy/Money.h"
 #include "game/scenes/HudBuilder.h"
@@ -29,7 +29,7 @@ game::HudBuilder::Hud FullTankWithHud() {
     game::ItemModels::RegisterAll(data);
     const auto* size = data.FindAquariumSO(4);
     auto* tank = rt.Instantiate(game::TankTemplates::TemplateName(*size), engine::Vector3(), engine::Quaternion::identity())
-                     ->GetComponent<game::SetCameraToPosition>();
+                     ->GetComponent<game::TankController>();
     auto place = [&](const char* id, int i) {
         auto* item = data.FindItemAs<game::PlaceableItem>(id);
         auto* holder = rt.Instantiate(game::ItemModels::TemplateNameFor(*item), tank->transform());

@@ -1,12 +1,12 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 
 #include "engine/core/Statics.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 
 namespace game {
 
 engine::Ref<engine::GameObject> DesignerBenchEMpty::DesignerAquarium;
-engine::Ref<SetCameraToPosition> DesignerBenchEMpty::DesignerAquariumScript;
+engine::Ref<TankController> DesignerBenchEMpty::DesignerAquariumScript;
 
 namespace {
 engine::StaticReset g_reset([] {

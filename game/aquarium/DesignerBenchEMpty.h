@@ -7,12 +7,12 @@
 
 namespace game {
 
-class SetCameraToPosition;
+class TankController;
 
 class DesignerBenchEMpty : public engine::Component {
 public:
     static engine::Ref<engine::GameObject> DesignerAquarium;
-    static engine::Ref<game::SetCameraToPosition> DesignerAquariumScript;
+    static engine::Ref<game::TankController> DesignerAquariumScript;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/aquarium/InspectItem.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void HeaterManager::Update() {
     if (!canGiveTemperature || !inspectItem) return;
     // The tank is the nearest controller above the heater; remembered after the first lookup.
     if (!_aquariumLookedUp) {
-        _aquarium = gameObject()->GetComponentInParent<SetCameraToPosition>(true);
+        _aquarium = gameObject()->GetComponentInParent<TankController>(true);
         _aquariumLookedUp = true;
     }
     if (_aquarium) _aquarium->UpdateWaterTemperature(engine::Time::deltaTime(), static_cast<float>(currentHeaterTemperature));

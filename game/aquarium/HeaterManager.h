@@ -12,7 +12,7 @@
 namespace game {
 
 class InspectItem;
-class SetCameraToPosition;
+class TankController;
 
 class HeaterManager : public engine::Component {
 public:
@@ -28,7 +28,7 @@ public:
     void StartGiveTemperature();
 
 private:
-    engine::Ref<game::SetCameraToPosition> _aquarium;
+    engine::Ref<game::TankController> _aquarium;
     bool _aquariumLookedUp = false;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/InspectorHost.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/ItemCategory.h"
 #include "game/localization/LocalizedTexts.h"
 
@@ -60,8 +60,8 @@ void InspectItem::ExitFromInspectorWindow() {
     }
 }
 
-SetCameraToPosition* InspectItem::GetCurrentAquarium() {
-    if (!_currentAquarium) _currentAquarium = gameObject()->GetComponentInParent<SetCameraToPosition>(true);
+TankController* InspectItem::GetCurrentAquarium() {
+    if (!_currentAquarium) _currentAquarium = gameObject()->GetComponentInParent<TankController>(true);
     return _currentAquarium.get();
 }
 

@@ -18,7 +18,7 @@ namespace game {
 
 class GrabItem;
 class SchoolChild;
-class SetCameraToPosition;
+class TankController;
 
 class InspectItem : public engine::Component {
 public:
@@ -69,7 +69,7 @@ public:
         return static_cast<S*>(schoolChild.get());
     }
     // The nearest tank controller above the object, found on first use.
-    game::SetCameraToPosition* GetCurrentAquarium();
+    game::TankController* GetCurrentAquarium();
     bool CheckCurrentItemIsInspected() const { return inspectorOpen; }
     bool IsFish() const { return schoolChild.get() != nullptr; }
 
@@ -83,7 +83,7 @@ public:
     const std::string& GetFishDeathReason() const { return reasonOfFishDeath; }
 
 private:
-    engine::Ref<game::SetCameraToPosition> _currentAquarium;
+    engine::Ref<game::TankController> _currentAquarium;
 };
 
 inline engine::StaticReset g_inspectItemFlagsReset([] { InspectItem::isNowInspectorOpen = false; });

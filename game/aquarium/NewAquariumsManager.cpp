@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 
 namespace game {
 
@@ -36,9 +36,9 @@ engine::GameObject* NewAquariumsManager::BuyNewAquariumFromShop(int numberOfAqua
     engine::GameObject* tank = CreateAtBench(numberOfAquarium);
     if (!tank) return nullptr;
     DesignerBenchEMpty::DesignerAquarium = tank;
-    DesignerBenchEMpty::DesignerAquariumScript = tank->GetComponent<SetCameraToPosition>();
+    DesignerBenchEMpty::DesignerAquariumScript = tank->GetComponent<TankController>();
     if (AquariumsManager* roster = Roster()) roster->AddAquariumToList(tank);
-    if (SetCameraToPosition* controller = DesignerBenchEMpty::DesignerAquariumScript.get())
+    if (TankController* controller = DesignerBenchEMpty::DesignerAquariumScript.get())
         controller->InvokeDelayedWaterAndSoilHack();
     return tank;
 }
@@ -48,7 +48,7 @@ engine::GameObject* NewAquariumsManager::BuyAquariumFromLoad(int numberOfAquariu
     if (!tank) return nullptr;
     if (AquariumsManager* roster = Roster()) roster->AddAquariumToList(tank);
     DesignerBenchEMpty::DesignerAquarium = tank;
-    DesignerBenchEMpty::DesignerAquariumScript = tank->GetComponent<SetCameraToPosition>();
+    DesignerBenchEMpty::DesignerAquariumScript = tank->GetComponent<TankController>();
     return tank;
 }
 

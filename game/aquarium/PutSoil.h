@@ -15,7 +15,7 @@
 
 namespace game {
 
-class SetCameraToPosition;
+class TankController;
 
 class PutSoil : public engine::Component {
 public:
@@ -27,7 +27,7 @@ public:
     float YTilling = 1.0f;
     float XColliderTilling = 1.0f;
     float YColliderTilling = 1.0f;
-    engine::Ref<game::SetCameraToPosition> setCameraToPosition;
+    engine::Ref<game::TankController> setCameraToPosition;
     // Soil is being poured; the pause screen keeps its exit button disabled meanwhile.
     inline static bool isPutingSoilNow = false;
     engine::Ref<engine::MeshRenderer> newGroundRenderer;

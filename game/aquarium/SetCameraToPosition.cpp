@@ -26,6 +26,10 @@
 
 namespace game {
 
+TankController* TankController::AddTo(engine::GameObject* object) {
+    return object->AddComponent<SetCameraToPosition>();
+}
+
 // Registered at construction so delayed calls and tap messages find them from the first frame.
 SetCameraToPosition::SetCameraToPosition() {
     RegisterMessage("PerformWaterAndSoilHack", [this] { PerformWaterAndSoilHack(); });

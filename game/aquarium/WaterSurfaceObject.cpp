@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 
 namespace game {
 
@@ -17,14 +17,14 @@ void WaterSurfaceObject::Awake() {
 
 void WaterSurfaceObject::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("FeedFish")) return;
-    SetCameraToPosition* tank = other->gameObject()->GetComponentInParent<SetCameraToPosition>(true);
+    TankController* tank = other->gameObject()->GetComponentInParent<TankController>(true);
     if (!tank) return;
     currentSetCameraToPosition = tank;
     canGoToWaterSurface = true;
 }
 
 float WaterSurfaceObject::FloatingLine() const {
-    const SetCameraToPosition* tank = currentSetCameraToPosition.get();
+    const TankController* tank = currentSetCameraToPosition.get();
     if (!tank) return 0.0f;
     const engine::Transform* holder = transform()->parent();
     const float holderScale = holder ? holder->localScale().x : 1.0f;

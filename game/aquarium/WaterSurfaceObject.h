@@ -13,14 +13,14 @@ class Rigidbody;
 
 namespace game {
 
-class SetCameraToPosition;
+class TankController;
 
 class WaterSurfaceObject : public engine::Component {
 public:
     float highToStopModificator = 0.0f;
     float extraHighModificator = 0.0f;
     bool canGoToWaterSurface = false;
-    engine::Ref<game::SetCameraToPosition> currentSetCameraToPosition;
+    engine::Ref<game::TankController> currentSetCameraToPosition;
     engine::Ref<engine::Rigidbody> rb;
 
     static constexpr float RiseSpeed = 0.4f;

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/WaterManager.h"
 #include "game/creatures/CreatureSounds.h"
 #include "game/creatures/SchoolChild.h"
@@ -21,7 +21,7 @@ void AddNewFish::Initialize() {
 }
 
 void AddNewFish::RegisterFish() {
-    SetCameraToPosition* tank = currentAquariumSetCamera.get();
+    TankController* tank = currentAquariumSetCamera.get();
     SchoolController* spawner = tank ? tank->GetSchoolController() : nullptr;
     if (!spawner && currentAquarium) spawner = currentAquarium->GetComponentInChildren<SchoolController>(true);
     schoolController = spawner;
@@ -38,7 +38,7 @@ void AddNewFish::RegisterFish() {
 
 void AddNewFish::Start() {
     Initialize();
-    const SetCameraToPosition* tank = currentAquariumSetCamera.get();
+    const TankController* tank = currentAquariumSetCamera.get();
     const WaterManager* water = tank ? tank->GetWaterManagerScript() : nullptr;
     if (const engine::Transform* full = water ? water->TopOfAquariumFullTransform() : nullptr) {
         fishSpawnPosition = full->position() - engine::Vector3(0.0f, SpawnDepthBelowFullWater, 0.0f);
@@ -67,7 +67,7 @@ engine::Routine AddNewFish::SplashRoutine() {
     co_await engine::NextFrame();
     PlaceSchoolFish();
     const engine::Vector3 p = transform()->position();
-    const SetCameraToPosition* tank = currentAquariumSetCamera.get();
+    const TankController* tank = currentAquariumSetCamera.get();
     const float flush = tank ? tank->GetFlushHeight() : p.y;
     engine::GameObject* splash = engine::Runtime::Get().Instantiate(
         waterHitParticleSystem, engine::Vector3(p.x, flush, p.z), transform()->rotation());

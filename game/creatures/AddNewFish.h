@@ -19,7 +19,7 @@ namespace game {
 
 class SchoolChild;
 class SchoolController;
-class SetCameraToPosition;
+class TankController;
 
 class AddNewFish : public engine::Component {
 public:
@@ -32,7 +32,7 @@ public:
     engine::Ref<game::SchoolChild> newFishSchoolChild;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::GameObject> currentAquarium;
-    engine::Ref<game::SetCameraToPosition> currentAquariumSetCamera;
+    engine::Ref<game::TankController> currentAquariumSetCamera;
     engine::Ref<game::SchoolController> schoolController;
     bool addOnce = true;
     int32_t fishCost = 0;       // not read by any rule

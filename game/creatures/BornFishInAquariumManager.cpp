@@ -1,13 +1,13 @@
 #include "game/creatures/BornFishInAquariumManager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolController.h"
 
 namespace game {
 
 void BornFishInAquariumManager::Start() {
-    const SetCameraToPosition* tank = GetComponent<SetCameraToPosition>();
+    const TankController* tank = GetComponent<TankController>();
     const SchoolController* spawner = tank ? tank->GetSchoolController() : GetComponentInChildren<SchoolController>(true);
     CreateFlags(spawner ? spawner->SpeciesTemplateCount() : 0);
 }

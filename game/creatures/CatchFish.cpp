@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/aquarium/InspectItem.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/session/HudRefresh.h"
@@ -64,7 +64,7 @@ void CatchFish::KillFishInAquarium(const std::string& reasonOfDeath) {
     body->SetUseGravity(false);
     body->AddForce(engine::Vector3(0.0f, 0.1f, 0.0f), engine::ForceMode::Impulse);
 
-    if (SetCameraToPosition* tank = fish.MyAquarium()) tank->AddDeadFish(go);
+    if (TankController* tank = fish.MyAquarium()) tank->AddDeadFish(go);
 
     if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(false);
     IsFishDead = true;
@@ -87,7 +87,7 @@ void CatchFish::Revive() {
     body->SetIsKinematic(true);
     body->SetUseGravity(true);
 
-    if (SetCameraToPosition* tank = fish.MyAquarium()) {
+    if (TankController* tank = fish.MyAquarium()) {
         tank->RemoveDeadFish(go);
     }
     if (auto* box = go->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(true);

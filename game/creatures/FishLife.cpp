@@ -3,7 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/CatchFish.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/ItemCategory.h"
@@ -16,7 +16,7 @@ bool OutOfRange(int value, int min, int max) { return value < min || value > max
 
 }  // namespace
 
-FishTankFacts FishTankFacts::Of(const SetCameraToPosition* tank) {
+FishTankFacts FishTankFacts::Of(const TankController* tank) {
     FishTankFacts f;
     f.fishMayDie = engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1;
     if (!tank) return f;

@@ -24,7 +24,7 @@ namespace game {
 class CatchFish;
 class FishScriptable;
 struct LevelUpData;
-class SetCameraToPosition;
+class TankController;
 
 // What a fish's life step reads of its tank. The same for every fish of the tank within one step,
 // so the caller takes it once per tank per step (Of) and hands it to every fish.
@@ -54,7 +54,7 @@ struct FishTankFacts {
     }
 
     // Reads the tank now (a null tank: a fish outside any tank) and the death switch.
-    static FishTankFacts Of(const SetCameraToPosition* tank);
+    static FishTankFacts Of(const TankController* tank);
 };
 
 // The fish's life state: what the step reads and changes. References into the fish.

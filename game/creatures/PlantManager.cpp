@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/InspectItem.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/PlantScriptable.h"
 #include "game/session/HudRefresh.h"
 #include "game/session/SavedValueBetweenScenes.h"
@@ -109,7 +109,7 @@ float PlantManager::FitThisFrame() {
 }
 
 float PlantManager::ScaleUnderWater() const {
-    const SetCameraToPosition* tank = myAquarium.get();
+    const TankController* tank = myAquarium.get();
     const engine::MeshFilter* filter = GetComponent<engine::MeshFilter>();
     const engine::Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!tank || !mesh) return FLT_MAX;
@@ -124,7 +124,7 @@ void PlantManager::EnablePlantGrow() {
     if (IsPlantDead) return;
     canGrow = true;
     // The tank the plant stands in: placed objects live below their tank's object.
-    if (SetCameraToPosition* tank = GetComponentInParent<SetCameraToPosition>(true)) myAquarium = tank;
+    if (TankController* tank = GetComponentInParent<TankController>(true)) myAquarium = tank;
     // A plant taller than its tank's water is cut down to fit (a tall species in a low tank).
     const float fit = ScaleUnderWater();
     if (transform()->localScale().y > fit) transform()->SetLocalScale(engine::Vector3(fit, fit, fit));
@@ -164,7 +164,7 @@ void PlantManager::PerformSimulation(float timeSpent, bool isOfflineSimulation, 
 }
 
 bool PlantManager::TemperatureInRange() const {
-    const SetCameraToPosition* tank = myAquarium.get();
+    const TankController* tank = myAquarium.get();
     return tank && InRange(tank->GetCurrentAquariumTemperature());
 }
 
@@ -176,7 +176,7 @@ bool PlantManager::InRange(float wholeDegrees) const {
 
 void PlantManager::CheckConditionToGrow(float timeSpent, bool isOfflineSimulation) {
     // The tank is read once for the whole step.
-    const SetCameraToPosition* tank = myAquarium.get();
+    const TankController* tank = myAquarium.get();
     const float wholeDegrees = tank ? tank->GetCurrentAquariumTemperature() : 0.0f;
     if (tank && InRange(wholeDegrees)) {
         PlantInGoodCondition = true;
@@ -205,7 +205,7 @@ void PlantManager::StopKillPlant() {
 }
 
 void PlantManager::DirectKillPlant() {
-    const SetCameraToPosition* tank = myAquarium.get();
+    const TankController* tank = myAquarium.get();
     const GrabItem* g = grabItem.get();
     if (tank && g && g->waterType != tank->GetAquariumWaterType()) {
         plantDeathReasonKey = "PlantWaterTypeDeath";
@@ -230,7 +230,7 @@ void PlantManager::Revive() {
 }
 
 SatisfactionModule::SatisfactionSources PlantManager::PrepareSatisfactionSourcesData() const {
-    const SetCameraToPosition* tank = myAquarium.get();
+    const TankController* tank = myAquarium.get();
     return SourcesAt(tank ? tank->GetCurrentAquariumTemperature() : 0.0f);
 }
 

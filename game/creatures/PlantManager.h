@@ -34,7 +34,7 @@ class GrabItem;
 class InfoBubblesCanvas;
 class InspectItem;
 class PlantScriptable;
-class SetCameraToPosition;
+class TankController;
 
 class PlantManager : public PlacedPlant {
 public:
@@ -59,7 +59,7 @@ public:
     engine::Ref<engine::MeshRenderer> plantRenderer;
     std::shared_ptr<engine::Material> deadPlantMaterial;
     engine::Ref<game::GrabItem> grabItem;
-    engine::Ref<game::SetCameraToPosition> myAquarium;
+    engine::Ref<game::TankController> myAquarium;
     engine::DateTime PlannedDeathDate = engine::DateTime::MinValue();
     engine::DateTime OfflineSimulationTime = engine::DateTime::MinValue();
     engine::Ref<game::InfoBubblesCanvas> _infoBubblesCanvas;

@@ -17,7 +17,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/BornFishInAquariumManager.h"
 #include "game/creatures/CreatureSounds.h"
 #include "game/creatures/MoveFish.h"
@@ -118,7 +118,7 @@ void SchoolChild::UpdateFishCondition(float timeSpent, bool isOfflineSimulation,
     if (!isOfflineSimulation) UpdateInfoBubble();
     GrowFish();
     if (outcome.breedingFlag) {
-        SetCameraToPosition* aquarium = MyAquarium();
+        TankController* aquarium = MyAquarium();
         if (BornFishInAquariumManager* flags = aquarium ? aquarium->GetBornFishInAquariumScript() : nullptr)
             flags->SetCanBornFish(fishID, true);
     }
@@ -154,13 +154,13 @@ float SchoolChild::MaxFishHungerLvl() const { return FishLife::MaxHunger(fishSet
 
 bool SchoolChild::CanDie() { return engine::PlayerPrefs::GetInt("FishParametersTracked", 1) == 1; }
 
-SetCameraToPosition* SchoolChild::MyAquarium() const {
+TankController* SchoolChild::MyAquarium() const {
     const SchoolController* spawner = _spawner.get();
     return spawner ? spawner->setCameraToPosition.get() : nullptr;
 }
 
 IsAquariumEmpty* SchoolChild::CurrentIsAquariumEmpty() const {
-    const SetCameraToPosition* tank = MyAquarium();
+    const TankController* tank = MyAquarium();
     return tank ? tank->IsAquariumEmpty() : nullptr;
 }
 
@@ -204,7 +204,7 @@ void SchoolChild::PerformItemInspect() {
 }
 
 void SchoolChild::RemoveFishFromSchool() {
-    if (SetCameraToPosition* tank = MyAquarium()) {
+    if (TankController* tank = MyAquarium()) {
         tank->RemoveDeadFish(gameObject());
     }
     if (enabled()) {
@@ -245,7 +245,7 @@ void SchoolChild::UpdateInfoBubble() {
 
 void SchoolChild::KeepDeadFishInWater(float frameTime) {
     engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
-    SetCameraToPosition* tank = MyAquarium();
+    TankController* tank = MyAquarium();
     if (body && !body->isKinematic() && tank && tank->GetTopOfWater()) {
         // A little buoyancy so the fish reaches the surface, and a ceiling just under it.
         const float ceiling = tank->GetTopOfWaterYValue() - 0.02f;
@@ -274,7 +274,7 @@ engine::Routine SchoolChild::BornNewFish() {
         baby->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
         baby->GetAndSetStartCurrentFishSize();
     }
-    if (SetCameraToPosition* tank = MyAquarium())
+    if (TankController* tank = MyAquarium())
         if (BornFishInAquariumManager* flags = tank->GetBornFishInAquariumScript()) flags->SetCanBornFish(fishID, false);
 }
 

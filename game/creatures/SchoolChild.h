@@ -38,7 +38,7 @@ class FishScriptable;
 class InfoBubblesCanvas;
 class IsAquariumEmpty;
 class SchoolController;
-class SetCameraToPosition;
+class TankController;
 
 class SchoolChild : public engine::Component {
 public:
@@ -101,7 +101,7 @@ public:
     bool IsDying() const { return _catchFish.IsDying(); }
     // The death switch: the preference "FishParametersTracked" is 1 (default 1).
     static bool CanDie();
-    game::SetCameraToPosition* MyAquarium() const;
+    game::TankController* MyAquarium() const;
     game::IsAquariumEmpty* CurrentIsAquariumEmpty() const;
     int32_t FishID() const;
     game::CatchFish& CatchFish() { return _catchFish; }

@@ -23,7 +23,7 @@
 namespace game {
 
 class SchoolChild;
-class SetCameraToPosition;
+class TankController;
 
 class SchoolController : public TankFish {
 public:
@@ -54,7 +54,7 @@ public:
     int32_t _updateDivisor = 1;
     float _newDelta = 0.0f;
     int32_t addFishID = 0;
-    engine::Ref<game::SetCameraToPosition> setCameraToPosition;
+    engine::Ref<game::TankController> setCameraToPosition;
     int32_t numberOfFramesToAvoidFromRaycast = 0;
 
     void Update() override;

@@ -5,7 +5,7 @@
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/InspectorHost.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/Money.h"
@@ -41,7 +41,7 @@ void SellObject::SellThatObject() {
 }
 
 void SellObject::SellPlacedObject(InspectItem& target, GrabItem& grab) {
-    if (SetCameraToPosition* tank = target.GetCurrentAquarium())
+    if (TankController* tank = target.GetCurrentAquarium())
         if (IsAquariumEmpty* contents = tank->IsAquariumEmpty()) contents->SubtractItemFromAquarium(&grab);
     Pay(PlacedObjectSaleAmount(grab.GetItemCost()), grab.transform()->position());
     CloseInspector();

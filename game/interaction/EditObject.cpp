@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/InspectItem.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/PlaceableItem.h"
 #include "game/interaction/InAquariumPlacementController.h"
 #include "game/interaction/InspectorGuiManager.h"
@@ -22,7 +22,7 @@ void EditObject::Edit() {
     GrabItem* grab = target ? target->GetGrabItem() : nullptr;
     if (!grab) return;
     const auto* item = dynamic_cast<const PlaceableItem*>(grab->objectAssetItem);
-    SetCameraToPosition* tank = target->GetCurrentAquarium();
+    TankController* tank = target->GetCurrentAquarium();
     inspector->CloseInspector();
     InAquariumPlacementController* placement = inAquariumPlacementController.get();
     if (!placement || !item || !tank) return;

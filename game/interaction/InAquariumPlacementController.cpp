@@ -19,7 +19,7 @@
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/data/PlaceableItem.h"
 #include "game/interaction/GameplaySystems.h"
@@ -74,7 +74,7 @@ Vector3 InAquariumPlacementController::LimitedUp(const Vector3& floorNormal) {
 }
 
 void InAquariumPlacementController::StartPlacement(int placedElementCost, const PlaceableItem* placeableItem,
-                                                   SetCameraToPosition* aquariumController, float scaleOverride,
+                                                   TankController* aquariumController, float scaleOverride,
                                                    GrabItem* editedObject) {
     if (!placeableItem || !aquariumController) {
         engine::Log::Warning("Placement needs an item and a tank");
@@ -111,7 +111,7 @@ void InAquariumPlacementController::StartPlacement(int placedElementCost, const 
     PlaySound("PickOff");
 }
 
-void InAquariumPlacementController::SpawnObject(const PlaceableItem* obj, SetCameraToPosition* aquariumController,
+void InAquariumPlacementController::SpawnObject(const PlaceableItem* obj, TankController* aquariumController,
                                                 int tempPrice, float scaleOverride) {
     const Vector3 tankPos = aquariumController->transform()->position();
     engine::GameObject* copy = engine::Runtime::Get().Instantiate(obj->PhysicalRepresentation(),
@@ -261,7 +261,7 @@ void InAquariumPlacementController::SetCorrectItemTempCost(engine::GameObject* o
 }
 
 void InAquariumPlacementController::ConfirmPlacement() {
-    SetCameraToPosition* tank = _currentAquarium.get();
+    TankController* tank = _currentAquarium.get();
     if (_isEditMode) {
         if (GrabItem* edited = _editedObject.get()) {
             if (tank && tank->IsAquariumEmpty()) tank->IsAquariumEmpty()->SubtractItemFromAquarium(edited);

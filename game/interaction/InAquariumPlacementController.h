@@ -30,7 +30,7 @@ namespace game {
 class GrabItem;
 class InAquariumPlacementUI;
 class PlaceableItem;
-class SetCameraToPosition;
+class TankController;
 
 class InAquariumPlacementController : public engine::Component {
 public:
@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::GameObject> inAquariumPlacementCam;
     engine::Ref<game::InAquariumPlacementUI> inAquariumPlacementUI;
     engine::MaterialPtr transparencyMat;
-    engine::Ref<game::SetCameraToPosition> _currentAquarium;
+    engine::Ref<game::TankController> _currentAquarium;
     int _placedElementCost = 0;
     engine::Ref<engine::Outline> _outline;
     engine::Vector3 _spawnedObjMinPos;
@@ -73,7 +73,7 @@ public:
 
     // price: charged on confirmation of a new purchase. scaleOverride > 0 sets the item's uniform
     // scale. editedObject: the placed object being moved, or nullptr for a new purchase. Needs a tank.
-    void StartPlacement(int placedElementCost, const PlaceableItem* placeableItem, SetCameraToPosition* aquariumController,
+    void StartPlacement(int placedElementCost, const PlaceableItem* placeableItem, TankController* aquariumController,
                         float scaleOverride, GrabItem* editedObject);
     void ConfirmPlacement();
     void CancelPlacement();
@@ -93,7 +93,7 @@ public:
     static engine::Vector3 LimitedUp(const engine::Vector3& floorNormal);
 
 private:
-    void SpawnObject(const PlaceableItem* obj, SetCameraToPosition* aquariumController, int tempPrice,
+    void SpawnObject(const PlaceableItem* obj, TankController* aquariumController, int tempPrice,
                      float scaleOverride);
     void EndPlacement();
     void AttachButtons();

@@ -15,7 +15,7 @@
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/PlacedPlant.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -221,7 +221,7 @@ void InspectorGuiManager::Inspect(InspectItem& item) {
 void InspectorGuiManager::RefreshGauges() {
     InspectItem* item = currentInspect.get();
     if (!item) return;
-    SetCameraToPosition* tank = item->GetCurrentAquarium();
+    TankController* tank = item->GetCurrentAquarium();
     const float water = tank ? tank->CurrentTemperature() : 0.0f;
     if (SchoolChild* fish = item->GetSchoolChildScript()) {
         if (fishStatisticHunger) {

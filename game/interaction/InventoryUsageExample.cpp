@@ -10,7 +10,7 @@
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/PutSoil.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/SoilBag.h"
 #include "game/creatures/EditPlayerBag.h"
 #include "game/creatures/PutFishToAquarium.h"
@@ -34,7 +34,7 @@ namespace game {
 
 namespace {
 
-SetCameraToPosition* CurrentTank() {
+TankController* CurrentTank() {
     return DesignerBenchEMpty::DesignerAquarium ? DesignerBenchEMpty::DesignerAquariumScript.get() : nullptr;
 }
 
@@ -82,7 +82,7 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
     auto* item = dynamic_cast<PlaceableItem*>(newEquippedItem);
     if (!item) return;
     const int price = PriceOf(*item);
-    SetCameraToPosition* tank = CurrentTank();
+    TankController* tank = CurrentTank();
     const ItemCategory category = item->ItemCategory();
     GuiInventory* shop = engine::FindObjectOfType<GuiInventory>(true);
 
@@ -147,7 +147,7 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
     HudRefresh::Request();
 }
 
-void InventoryUsageExample::BuyDevice(const PlaceableItem& item, engine::GameObject* holder, SetCameraToPosition* tank) {
+void InventoryUsageExample::BuyDevice(const PlaceableItem& item, engine::GameObject* holder, TankController* tank) {
     if (!holder || !tank) return;
     engine::GameObject* device = engine::Runtime::Get().Instantiate(item.PhysicalRepresentation(), holder->transform());
     if (!device) {

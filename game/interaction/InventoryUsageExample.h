@@ -17,7 +17,7 @@ class GUIItem;
 class Item;
 class ItemInstance;
 class PlaceableItem;
-class SetCameraToPosition;
+class TankController;
 
 class InventoryUsageExample : public engine::Component {
 public:
@@ -38,7 +38,7 @@ public:
     static int PriceOf(const Item& item);
 
 private:
-    void BuyDevice(const PlaceableItem& item, engine::GameObject* holder, SetCameraToPosition* tank);
+    void BuyDevice(const PlaceableItem& item, engine::GameObject* holder, TankController* tank);
     engine::Routine DelayedSave();
     int _listener = 0;
 };

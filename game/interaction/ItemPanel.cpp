@@ -18,7 +18,7 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/EditPlayerBag.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
@@ -52,7 +52,7 @@ bool ImperialUnits() {
     AquariumEditorManager* editor = AquariumEditorManager::aquariumEditorManager;
     return editor && editor->isInchANdFahrenheitEnabled;
 }
-SetCameraToPosition* CurrentTank() {
+TankController* CurrentTank() {
     return DesignerBenchEMpty::DesignerAquarium ? DesignerBenchEMpty::DesignerAquariumScript.get() : nullptr;
 }
 void PutOnLayer(engine::GameObject* root, int layer) {
@@ -87,7 +87,7 @@ std::string ItemPanel::TitleCase(const std::string& name) {
 }
 
 int ItemPanel::RemainingCapacityByCategory(ItemCategory category) const {
-    SetCameraToPosition* tank = CurrentTank();
+    TankController* tank = CurrentTank();
     if (category == ItemCategory::AquariumsRect) return tank ? 0 : 1;
     if (!tank) return 0;
     const AquariumSO* size = tank->AquariumSO();
@@ -118,7 +118,7 @@ int ItemPanel::RemainingCapacityByCategory(ItemCategory category) const {
 bool ItemPanel::CanBuy(ItemCategory category, const std::string& baseItemName) {
     _lastShownObjectCategory = category;
     _lastShownObjectBaseName = baseItemName;
-    SetCameraToPosition* tank = CurrentTank();
+    TankController* tank = CurrentTank();
     if (category == ItemCategory::AquariumsRect || !tank) return !tank && category == ItemCategory::AquariumsRect;
     if (ItemCategoryExtensions::IsFood(category)) {
         const SchoolController* school = tank->GetSchoolController();
@@ -130,7 +130,7 @@ bool ItemPanel::CanBuy(ItemCategory category, const std::string& baseItemName) {
 std::string ItemPanel::StatusText(ItemCategory category) {
     const bool buyable = CanBuy(category, _lastShownObjectBaseName);
     if (buyable) return LocalizedTexts::Get("TextBuy") + " <sprite=0>" + FloatText(currentItemCost);
-    SetCameraToPosition* tank = CurrentTank();
+    TankController* tank = CurrentTank();
     if (!tank && category != ItemCategory::AquariumsRect) return LocalizedTexts::Get("TextMissingAquarium");
     const SchoolController* school = tank ? tank->GetSchoolController() : nullptr;
     if (ItemCategoryExtensions::IsFood(category) && (!school || school->FishCount() == 0)) {

@@ -23,7 +23,7 @@
 #include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/PlacedItemTemplate.h"
 #include "game/aquarium/PutSoil.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/WaterManager.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
@@ -112,7 +112,7 @@ engine::Routine MoveFishNextFrame(engine::Ref<SchoolChild> fish, engine::Vector3
 
 // Routines of a tank run on the tank; an inactive tank cannot run any, so its routines run on the
 // save manager instead (each checks that its tank still exists after every wait).
-void StartTankRoutine(SetCameraToPosition& tank, engine::Routine routine) {
+void StartTankRoutine(TankController& tank, engine::Routine routine) {
     engine::Component* owner = &tank;
     if (!tank.gameObject()->activeInHierarchy()) {
         owner = DesignerSaveManager::designerSaveManager.get();
@@ -145,7 +145,7 @@ void RestoreFishName(SchoolChild* fish, const std::string* saved) {
     inspect->SetHaveNewCustomName(*saved);
 }
 
-void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
+void LoadFish(TankController& tank, const AquariumData& d) {
     SchoolController* spawner = tank.GetSchoolController();
     const int speciesCount = spawner ? spawner->SpeciesTemplateCount() : 0;
     const bool hasPositions = !d.fishCurrentPositionList.empty();
@@ -226,7 +226,7 @@ void LoadFish(SetCameraToPosition& tank, const AquariumData& d) {
     }
 }
 
-void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
+void LoadSoil(TankController& tank, const AquariumData& d) {
     engine::GameObject* ground = tank.GetNewGround();
     if (!ground) return;
     ground->transform()->SetLocalPosition(d.newGroundLocalPosition);
@@ -262,7 +262,7 @@ void LoadSoil(SetCameraToPosition& tank, const AquariumData& d) {
     holder->material()->SetMainTextureScale(scale);
 }
 
-void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine::DateTime saveTime) {
+void LoadPlacedObjects(TankController& tank, const AquariumData& d, engine::DateTime saveTime) {
     IsAquariumEmpty* contents = tank.IsAquariumEmpty();
     GrabItemSaveList* saveIds = GrabItemSaveList::grabItemSaveList.get();
     const size_t count = d.decorationIDList.size();
@@ -362,7 +362,7 @@ void LoadPlacedObjects(SetCameraToPosition& tank, const AquariumData& d, engine:
 
 }  // namespace
 
-std::vector<bool> TankSaver::GetListIsFishActive(const SetCameraToPosition& tank) {
+std::vector<bool> TankSaver::GetListIsFishActive(const TankController& tank) {
     std::vector<bool> out;
     out.reserve(tank.DeadFishListForLoad().size());
     for (const engine::Ref<engine::GameObject>& deadFish : tank.DeadFishListForLoad())
@@ -370,7 +370,7 @@ std::vector<bool> TankSaver::GetListIsFishActive(const SetCameraToPosition& tank
     return out;
 }
 
-AquariumData TankSaver::SaveThisAquarium(const SetCameraToPosition& tank) {
+AquariumData TankSaver::SaveThisAquarium(const TankController& tank) {
     AquariumData data;
     data.saveTime = engine::WriteRecordDate(engine::Clock::UtcNow());
     const engine::GameObject* tankObject = tank.gameObject();
@@ -435,7 +435,7 @@ AquariumData TankSaver::SaveThisAquarium(const SetCameraToPosition& tank) {
         data.saveTime = engine::WriteRecordDate(*stamp);
     return data;
 }
-void TankSaver::LoadAquarium(SetCameraToPosition& tank, const AquariumData& aquariumData, engine::DateTime saveTime) {
+void TankSaver::LoadAquarium(TankController& tank, const AquariumData& aquariumData, engine::DateTime saveTime) {
     const AquariumData& d = aquariumData;
     engine::GameObject* tankObject = tank.gameObject();
     tankObject->SetActive(d.isEnabled);
@@ -484,7 +484,7 @@ void TankSaver::LoadAquarium(SetCameraToPosition& tank, const AquariumData& aqua
     StartTankRoutine(tank, SimulateOfflineProgression(&tank, saveTime, 250.0f));
 }
 
-engine::Routine TankSaver::WaitFrameAndLoadFishPlace(engine::Ref<SetCameraToPosition> tank, const AquariumData& aquariumData,
+engine::Routine TankSaver::WaitFrameAndLoadFishPlace(engine::Ref<TankController> tank, const AquariumData& aquariumData,
                                                      int fishSpawnCounter) {
     // The record may be gone by the next frame (a save rebuilds the list): take the position now.
     std::optional<engine::Vector3> position;
@@ -500,7 +500,7 @@ engine::Routine TankSaver::WaitFrameAndLoadFishPlace(engine::Ref<SetCameraToPosi
         fish->SetNewLocalPosition(*position);
 }
 
-engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPosition> tank, engine::DateTime saveTime,
+engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<TankController> tank, engine::DateTime saveTime,
                                                       float maxLoopsBetweenUIRefresh) {
     if (!tank) co_return;
     const engine::TimeSpan elapsed = engine::Clock::UtcNow() - saveTime;
@@ -513,7 +513,7 @@ engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPos
     // when the routine ends in any way (finished, its tank gone, the scene unloaded).
     CatchUpClock::Begin(tank.get(), saveTime);
     struct EndOnExit {
-        const SetCameraToPosition* tank;
+        const TankController* tank;
         ~EndOnExit() { CatchUpClock::End(tank); }
     } endOnExit{tank.get()};
 
@@ -553,7 +553,7 @@ engine::Routine TankSaver::SimulateOfflineProgression(engine::Ref<SetCameraToPos
     StartTankRoutine(*tank, PerformDelayedSave(tank));
 }
 
-engine::Routine TankSaver::PerformDelayedSave(engine::Ref<SetCameraToPosition> tank) {
+engine::Routine TankSaver::PerformDelayedSave(engine::Ref<TankController> tank) {
     co_await engine::NextFrame();
     if (!tank) co_return;
     if (DesignerSaveManager* saves = DesignerSaveManager::designerSaveManager.get()) {

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 struct Running {
-    const SetCameraToPosition* tank;
+    const TankController* tank;
     engine::DateTime saveTime;
     double seconds;
     engine::DateTime Stamp() const { return saveTime + engine::TimeSpan::FromSeconds(seconds); }
@@ -23,7 +23,7 @@ std::vector<Running>& All() {
 
 const engine::StaticReset g_reset([] { All().clear(); });
 
-Running* Find(const SetCameraToPosition* tank) {
+Running* Find(const TankController* tank) {
     auto& all = All();
     auto it = std::find_if(all.begin(), all.end(), [tank](const Running& r) { return r.tank == tank; });
     return it == all.end() ? nullptr : &*it;
@@ -31,21 +31,21 @@ Running* Find(const SetCameraToPosition* tank) {
 
 }  // namespace
 
-void CatchUpClock::Begin(const SetCameraToPosition* tank, engine::DateTime saveTime) {
+void CatchUpClock::Begin(const TankController* tank, engine::DateTime saveTime) {
     End(tank);
     All().push_back({tank, saveTime, 0.0});
 }
 
-void CatchUpClock::Replayed(const SetCameraToPosition* tank, double seconds) {
+void CatchUpClock::Replayed(const TankController* tank, double seconds) {
     if (Running* r = Find(tank)) r->seconds = seconds;
 }
 
-void CatchUpClock::End(const SetCameraToPosition* tank) {
+void CatchUpClock::End(const TankController* tank) {
     auto& all = All();
     all.erase(std::remove_if(all.begin(), all.end(), [tank](const Running& r) { return r.tank == tank; }), all.end());
 }
 
-std::optional<engine::DateTime> CatchUpClock::StampFor(const SetCameraToPosition* tank) {
+std::optional<engine::DateTime> CatchUpClock::StampFor(const TankController* tank) {
     if (const Running* r = Find(tank)) return r->Stamp();
     return std::nullopt;
 }

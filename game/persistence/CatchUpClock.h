@@ -11,17 +11,17 @@
 
 namespace game {
 
-class SetCameraToPosition;
+class TankController;
 
 class CatchUpClock {
 public:
-    static void Begin(const SetCameraToPosition* tank, engine::DateTime saveTime);
-    static void Replayed(const SetCameraToPosition* tank, double seconds);
-    static void End(const SetCameraToPosition* tank);
+    static void Begin(const TankController* tank, engine::DateTime saveTime);
+    static void Replayed(const TankController* tank, double seconds);
+    static void End(const TankController* tank);
 
     // The time a tank's record must carry: its save time plus what it has replayed; nullopt when
     // the tank is not being caught up.
-    static std::optional<engine::DateTime> StampFor(const SetCameraToPosition* tank);
+    static std::optional<engine::DateTime> StampFor(const TankController* tank);
     // The time the document must carry: the least replayed of the running catch-ups; nullopt when
     // none runs.
     static std::optional<engine::DateTime> DocumentStamp();

@@ -14,7 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/GameData.h"
 #include "game/persistence/CatchUpClock.h"
 #include "game/persistence/LoadingProgress.h"
@@ -125,10 +125,10 @@ void DesignerSaveManager::SaveGameValues() {
 
     for (const engine::Ref<engine::GameObject>& tank : roster->GetAquariumList()) {
         if (!tank || IsBaseAquarium(tank.get())) continue;
-        if (SetCameraToPosition* controller = tank->GetComponent<SetCameraToPosition>())
+        if (TankController* controller = tank->GetComponent<TankController>())
             setCameraToPositions.emplace_back(controller);
     }
-    for (const engine::Ref<SetCameraToPosition>& controller : setCameraToPositions)
+    for (const engine::Ref<TankController>& controller : setCameraToPositions)
         if (controller) aquariumDatasList.push_back(TankSaver::SaveThisAquarium(*controller));
 
     SavedDesignerData root;
@@ -186,7 +186,7 @@ void DesignerSaveManager::LoadGameValues() {
 
     AquariumsManager* roster = Roster();
     NewAquariumsManager* factory = Factory();
-    std::vector<engine::Ref<SetCameraToPosition>> controllers;
+    std::vector<engine::Ref<TankController>> controllers;
     std::vector<AquariumData> records;
     if (!roster || !factory) {
         Log::Error(roster ? "No tank factory in the scene: no saved tank can be rebuilt"
@@ -198,7 +198,7 @@ void DesignerSaveManager::LoadGameValues() {
         for (size_t i = 0; i < read.document.aquariumsDatas.size(); ++i) {
             AquariumData& record = read.document.aquariumsDatas[i];
             engine::GameObject* tank = factory->BuyAquariumFromLoad(record.aquariumTypeNumber);
-            SetCameraToPosition* controller = tank ? tank->GetComponent<SetCameraToPosition>() : nullptr;
+            TankController* controller = tank ? tank->GetComponent<TankController>() : nullptr;
             if (!controller) {
                 Log::Error(Str("Saved tank ", i, " of type ", record.aquariumTypeNumber,
                                " could not be rebuilt and is skipped"));
@@ -214,7 +214,7 @@ void DesignerSaveManager::LoadGameValues() {
         }
         for (const engine::Ref<engine::GameObject>& tank : roster->GetAquariumList())
             if (tank)
-                if (SetCameraToPosition* c = tank->GetComponent<SetCameraToPosition>()) controllers.emplace_back(c);
+                if (TankController* c = tank->GetComponent<TankController>()) controllers.emplace_back(c);
     }
     // While the game data is damaged nothing is written, the document included: it stays as it is.
     if (lostData && SavingBlockedBy().empty()) KeepBackup(_loadLosses, !read.readable);
@@ -231,7 +231,7 @@ void DesignerSaveManager::LoadGameValues() {
     StartCoroutine(LoadAquariumsNextFrame(std::move(controllers), std::move(records), saveTime));
 }
 
-engine::Routine DesignerSaveManager::LoadAquariumsNextFrame(std::vector<engine::Ref<SetCameraToPosition>> controllers,
+engine::Routine DesignerSaveManager::LoadAquariumsNextFrame(std::vector<engine::Ref<TankController>> controllers,
                                                             std::vector<AquariumData> records,
                                                             engine::DateTime saveTime) {
     // One frame, so the new tanks have run their creation and start steps.

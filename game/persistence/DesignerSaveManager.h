@@ -34,7 +34,7 @@ namespace game {
 
 class AquariumsManager;
 class NewAquariumsManager;
-class SetCameraToPosition;
+class TankController;
 
 class DesignerSaveManager : public engine::SingleInstance<DesignerSaveManager> {
 public:
@@ -53,7 +53,7 @@ public:
     engine::Ref<game::AquariumsManager> aquariumsManager;
     engine::Ref<game::NewAquariumsManager> newAquariumsManager;
     // Controllers and records of the current save or load, index-aligned.
-    std::vector<engine::Ref<game::SetCameraToPosition>> setCameraToPositions;
+    std::vector<engine::Ref<game::TankController>> setCameraToPositions;
     std::vector<AquariumData> aquariumDatasList;
     // Tanks in the roster before loading; never saved. Empty optional until taken.
     std::optional<std::vector<engine::Ref<engine::GameObject>>> baseAquariumList;
@@ -84,7 +84,7 @@ public:
     game::NewAquariumsManager* Factory() const;
 
 private:
-    engine::Routine LoadAquariumsNextFrame(std::vector<engine::Ref<game::SetCameraToPosition>> controllers,
+    engine::Routine LoadAquariumsNextFrame(std::vector<engine::Ref<game::TankController>> controllers,
                                            std::vector<AquariumData> records, engine::DateTime saveTime);
     bool IsBaseAquarium(const engine::GameObject* tank) const;
     // Keeps the loaded text under a fresh backup key once and tells the player; false when the

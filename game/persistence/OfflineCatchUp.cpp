@@ -7,7 +7,7 @@
 #include "engine/core/Statics.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -28,9 +28,9 @@ engine::StaticReset g_reset([] { g_load = Load{}; });
 
 }  // namespace
 
-OfflineCatchUp::OfflineCatchUp(SetCameraToPosition& tank, double seconds)
+OfflineCatchUp::OfflineCatchUp(TankController& tank, double seconds)
     : tank_(&tank), secondsLeft_(std::max(0.0, seconds)), totalSeconds_(secondsLeft_) {
-    targetTemperature_ = SetCameraToPosition::MinWaterTemperature;
+    targetTemperature_ = TankController::MinWaterTemperature;
     IsAquariumEmpty* contents = tank.IsAquariumEmpty();
     if (contents && contents->CheckAnyHeaterWorkInAquarium()) {
         const std::vector<engine::GameObject*> heaters = contents->GetHeaterObjects();
@@ -100,7 +100,7 @@ float OfflineCatchUp::Progress() const {
 }
 
 void OfflineCatchUp::Step() {
-    SetCameraToPosition& tank = *tank_;
+    TankController& tank = *tank_;
     const float step = static_cast<float>(std::min(secondsLeft_, 1.0));
     secondsLeft_ = std::max(secondsLeft_ - 1.0, 0.0);
 

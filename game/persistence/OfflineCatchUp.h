@@ -17,13 +17,13 @@
 namespace game {
 
 class PlantManager;
-class SetCameraToPosition;
+class TankController;
 
 class OfflineCatchUp {
 public:
     // Takes the target temperature (the first heater's setting whether or not it is on, else 14)
     // and the tank's plants now. Seconds of zero or less replay nothing.
-    OfflineCatchUp(SetCameraToPosition& tank, double seconds);
+    OfflineCatchUp(TankController& tank, double seconds);
 
     ~OfflineCatchUp();
     OfflineCatchUp(const OfflineCatchUp&) = delete;
@@ -58,7 +58,7 @@ public:
 private:
     void Step();
 
-    engine::Ref<SetCameraToPosition> tank_;
+    engine::Ref<TankController> tank_;
     // Seconds are counted in double: in float, a year away stops shrinking by 1 per step.
     double secondsLeft_ = 0.0;
     double totalSeconds_ = 0.0;

@@ -12,26 +12,26 @@
 
 namespace game {
 
-class SetCameraToPosition;
+class TankController;
 
 class TankSaver {
 public:
     // The tank's record as the document keeps it, dated now: its pose and activity, fish, soil,
     // water and placed objects.
-    static AquariumData SaveThisAquarium(const SetCameraToPosition& tank);
+    static AquariumData SaveThisAquarium(const TankController& tank);
     // For each fish a load placed, whether it is still in the tank.
-    static std::vector<bool> GetListIsFishActive(const SetCameraToPosition& tank);
+    static std::vector<bool> GetListIsFishActive(const TankController& tank);
     // Restores the tank from its record, then starts the offline catch-up from saveTime.
-    static void LoadAquarium(SetCameraToPosition& tank, const AquariumData& aquariumData, engine::DateTime saveTime);
+    static void LoadAquarium(TankController& tank, const AquariumData& aquariumData, engine::DateTime saveTime);
     // A frame after the load, moves the fish at fishSpawnCounter to its saved place.
-    static engine::Routine WaitFrameAndLoadFishPlace(engine::Ref<SetCameraToPosition> tank,
+    static engine::Routine WaitFrameAndLoadFishPlace(engine::Ref<TankController> tank,
                                                      const AquariumData& aquariumData, int fishSpawnCounter);
     // Steps the tank's water, fish and plants second by second from saveTime to now, reporting the
     // loading progress every maxLoopsBetweenUIRefresh steps, then ends the loading.
-    static engine::Routine SimulateOfflineProgression(engine::Ref<SetCameraToPosition> tank, engine::DateTime saveTime,
+    static engine::Routine SimulateOfflineProgression(engine::Ref<TankController> tank, engine::DateTime saveTime,
                                                       float maxLoopsBetweenUIRefresh);
     // A frame later, adds the tank's fresh record to the save manager's list (nothing is written).
-    static engine::Routine PerformDelayedSave(engine::Ref<SetCameraToPosition> tank);
+    static engine::Routine PerformDelayedSave(engine::Ref<TankController> tank);
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
 #include "game/data/GrabItemSaveList.h"
@@ -85,7 +85,7 @@ public:
         engine::Shader::SetGlobalFloat("_CausticsSpeed", 0.8f);
     }
     void LateUpdate() override {
-        SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+        TankController* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
         engine::Shader::SetGlobalFloat("_WaterLevel", tank ? tank->GetTopOfWaterYValue() : -1000.0f);
         // The filter sits in the back right corner and pushes the water along the back towards the left.
         engine::Shader::SetGlobalVector("_Current", tank ? engine::Vector4(-0.9f, 0.0f, -0.3f, 1.0f) : engine::Vector4());

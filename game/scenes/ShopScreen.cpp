@@ -24,7 +24,7 @@
 #include "engine/vcam/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/data/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/ItemInstance.h"
@@ -241,7 +241,7 @@ Text* Fact(const char* name, Transform* parent, const char* captionKey, Vector2 
 class PlacementViewFraming : public engine::Component {
 public:
     void OnEnable() override {
-        SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+        TankController* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
         engine::BoxCollider* box = tank ? tank->AquariumCollider() : nullptr;
         if (!box) return;
         const Vector3 size = Vector3::Scale(box->size(), box->transform()->lossyScale());

@@ -171,7 +171,7 @@ MeshBuilder SoilSlab(float width, float depth, float frontHeight, float backHeig
     return out;
 }
 
-void BuildGlass(GameObject* root, SetCameraToPosition::Parts& parts, const AquariumSO& s) {
+void BuildGlass(GameObject* root, TankController::Parts& parts, const AquariumSO& s) {
     const float w = s.innerWidth, d = s.innerDepth, h = s.innerHeight, t = s.glassThickness;
     auto* group = Node("Glass", root, Vector3(0, 0, 0));
     struct Pane {
@@ -261,7 +261,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     // Poured soil shows each look at its own texture scale.
     soil->allowUseMaterialTillingMultiplie = true;
     auto* controller = root->AddComponent<SetCameraToPosition>();
-    SetCameraToPosition::Parts parts;
+    TankController::Parts parts;
     // The tank volume (placement keeps new objects inside it).
     auto* volume = root->AddComponent<engine::BoxCollider>(Vector3(w, h, d), Vector3(0, t + h * 0.5f, 0));
     volume->SetIsTrigger(true);

@@ -9,7 +9,7 @@
 #include "game/aquarium/UnitsDisplay.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/economy/Money.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/persistence/DesignerSaveManager.h"
@@ -29,7 +29,7 @@ std::string FormatValue(std::string format, int value) {
 }  // namespace
 
 int AquariumValueUI::BenchTankValue() {
-    SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+    TankController* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
     return tank ? engine::Mathf::RoundToInt(tank->GetAquariumValue()) : 0;
 }
 
@@ -53,7 +53,7 @@ void AquariumValueUI::OnSellButtonClicked() {
 
 void AquariumValueUI::OnSellAquariumConfirmed() {
     engine::GameObject* tank = DesignerBenchEMpty::DesignerAquarium.get();
-    SetCameraToPosition* controller = DesignerBenchEMpty::DesignerAquariumScript.get();
+    TankController* controller = DesignerBenchEMpty::DesignerAquariumScript.get();
     if (!tank || !controller) return;
     if (Money* money = Money::Instance.get()) money->AddMoney(BenchTankValue(), false);
     AquariumsManager* roster = aquariumsManager ? aquariumsManager.get() : AquariumsManager::aquariumsManager.get();

@@ -4,7 +4,7 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/session/HudRefresh.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/TankFish.h"
 #include "game/data/AquariumSO.h"
 #include "game/economy/PlayerLevelManager.h"
@@ -43,7 +43,7 @@ void InGameUIController::UpdateLimitCounters() {
         SetDefaultUIValues();
         return;
     }
-    SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+    TankController* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
     if (!tank) return;
     UpdateLevel();
     const AquariumSO* size = tank->AquariumSO();

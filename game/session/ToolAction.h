@@ -1,7 +1,7 @@
 #pragma once
 // The player's tool actions and the current one, process-wide. Only CleanGlass (glass cleaning) and
 // TakeOffBackground (background peeling) are consulted; the start sequence sets Empty. The game
-// reads them as SetCameraToPosition::Action and SetCameraToPosition::currentAction.
+// reads them as TankController::Action and TankController::currentAction.
 #include <cstdint>
 
 #include "engine/core/Statics.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
@@ -93,7 +93,7 @@ int BalanceAfter(int paid) {
     return balance;
 }
 
-game::GrabItem* Placed(game::SetCameraToPosition* tank, const char* id) {
+game::GrabItem* Placed(game::TankController* tank, const char* id) {
     for (const auto& g : tank->IsAquariumEmpty()->_grabItemsList) {
         if (g && g->objectAssetItem && g->objectAssetItem->id == id) return g.get();
     }
@@ -121,7 +121,7 @@ TEST(NewPlayer, BuildsAStockedTankFromAnEmptyRoomAndFindsItAgain) {
         p.Buy();
         game.Run(30);
         ASSERT_TRUE(game::DesignerBenchEMpty::DesignerAquarium) << "the tank stands on the bench";
-        game::SetCameraToPosition* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
+        game::TankController* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
 
         p.TapNamed("Main ShopCategoryDevices");
         p.TapTile("filter_sponge");
@@ -192,7 +192,7 @@ TEST(NewPlayer, BuildsAStockedTankFromAnEmptyRoomAndFindsItAgain) {
         auto* t = game::SceneTransitionManager::Instance.get();
         ASSERT_TRUE(playing) << engine::Runtime::Get().activeSceneName() << " pause " << game::PauseGame::canPauseGame
                              << " cover " << (t ? t->crossfade->myCanvasGroup->alpha() : -1.0f);
-        game::SetCameraToPosition* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
+        game::TankController* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
         ASSERT_NE(tank, nullptr) << "the restart shows the tank";
         EXPECT_EQ(tank->GetAquariumPlaceableItem()->id, "tank_nano");
         EXPECT_EQ(tank->GetSchoolController()->FishCount(), 2);

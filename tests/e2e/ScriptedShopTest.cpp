@@ -15,7 +15,7 @@
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
@@ -90,7 +90,7 @@ TEST(ScriptedShop, ANewPlayersFirstTankFromAnInputScript) {
     e2e::Game game(dir);
     ASSERT_TRUE(game.RunUntil([] { return game::DesignerBenchEMpty::DesignerAquariumScript && game::PauseGame::canPauseGame; }, 900));
     game.Run(30);
-    game::SetCameraToPosition* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
+    game::TankController* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
     EXPECT_EQ(tank->GetAquariumPlaceableItem()->id, "tank_nano");
     EXPECT_EQ(tank->GetSchoolController()->FishCount(), 2);
     std::vector<std::string> placed;

@@ -16,7 +16,7 @@
 #include "engine/vcam/VirtualCamera.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolController.h"
 #include "game/interaction/GuiInventory.h"
 #include "game/interaction/PlayerExactLook.h"
@@ -98,7 +98,7 @@ TEST(Slice, DemoSaveStartLoadReplayOrbitPinchPauseAndQuit) {
     EXPECT_GE(rises, 22);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f) << "still covered while the replay ran";
 
-    game::SetCameraToPosition* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
+    game::TankController* tank = game::DesignerBenchEMpty::DesignerAquariumScript.get();
     ASSERT_NE(tank, nullptr);
     ASSERT_EQ(game::AquariumsManager::aquariumsManager->aquariumList.size(), 1u);
     EXPECT_EQ(tank->GetSchoolController()->FishCount(), 16);

@@ -14,7 +14,7 @@
 #include "game/session/SavedValueBetweenScenes.h"
 #include "tests/game/aquarium/TankTestKit.h"
 
-using game::SetCameraToPosition;
+using game::TankController;
 using tanktest::MakeBareTank;
 using tanktest::MakePlaced;
 
@@ -196,10 +196,10 @@ TEST(TankMessages, EventStartOnlyLogs) {
 }
 
 TEST(TankActions, ThirtySixActionsStartingEmpty) {
-    EXPECT_EQ(SetCameraToPosition::currentAction, SetCameraToPosition::Action::Empty);
-    EXPECT_EQ(static_cast<int>(SetCameraToPosition::Action::CleanGlass), 1);
-    EXPECT_EQ(static_cast<int>(SetCameraToPosition::Action::TakeOffBackground), 10);
-    EXPECT_EQ(static_cast<int>(SetCameraToPosition::Action::HoldTorch), 35);
+    EXPECT_EQ(TankController::currentAction, TankController::Action::Empty);
+    EXPECT_EQ(static_cast<int>(TankController::Action::CleanGlass), 1);
+    EXPECT_EQ(static_cast<int>(TankController::Action::TakeOffBackground), 10);
+    EXPECT_EQ(static_cast<int>(TankController::Action::HoldTorch), 35);
 }
 
 TEST(TankWater, DelayedFillShowsFullWaterAndStartsParticles) {
@@ -257,9 +257,9 @@ TEST(TankCameras, EnablingPointsTheViewsAtTheTankAndDisablingClears) {
         engine::BuildScope build;
         tankObject = engine::GameObject::Create("Tank");
         tankObject->SetActive(false);
-        SetCameraToPosition::Parts parts;
+        TankController::Parts parts;
         parts.virtualCameraLookAtOverride = lookAt;
-        tankObject->AddComponent<SetCameraToPosition>()->Wire(std::move(parts));
+        TankController::AddTo(tankObject)->Wire(std::move(parts));
     }
     tankObject->SetActive(true);
     EXPECT_EQ(cameras->OverridenLookAtPoint(), lookAt);
@@ -270,7 +270,7 @@ TEST(TankCameras, EnablingPointsTheViewsAtTheTankAndDisablingClears) {
     // A tank without its own point leaves the views alone when enabled, still clears when disabled.
     cameras->SetLookAtOverride(lookAt);
     auto* plain = engine::GameObject::Create("Plain tank");
-    plain->AddComponent<SetCameraToPosition>();
+    TankController::AddTo(plain);
     EXPECT_EQ(cameras->CurrentLookAtPoint(), lookAt);
     plain->SetActive(false);
     EXPECT_EQ(cameras->CurrentLookAtPoint(), defaultPoint);

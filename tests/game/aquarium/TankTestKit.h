@@ -10,7 +10,7 @@
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/ThermometerManager.h"
 #include "game/data/GameData.h"
 
@@ -44,7 +44,7 @@ inline game::GrabItem* MakePlaced(const std::string& id, engine::Transform* pare
 
 struct BareTank {
     engine::GameObject* object = nullptr;
-    game::SetCameraToPosition* controller = nullptr;
+    game::TankController* controller = nullptr;
     game::IsAquariumEmpty* contents = nullptr;
 };
 
@@ -53,8 +53,8 @@ inline BareTank MakeBareTank(const std::string& tankItemId = "tank_small") {
     BareTank t;
     t.object = engine::GameObject::Create("Tank");
     t.contents = t.object->AddComponent<game::IsAquariumEmpty>();
-    t.controller = t.object->AddComponent<game::SetCameraToPosition>();
-    game::SetCameraToPosition::Parts parts;
+    t.controller = game::TankController::AddTo(t.object);
+    game::TankController::Parts parts;
     parts.isAquariumEmpty = t.contents;
     if (auto* item = game::GameData::Shared().FindItemAs<game::AquariumPlaceableItem>(tankItemId)) {
         parts.aquariumPlaceableItem = item;

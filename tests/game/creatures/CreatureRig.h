@@ -17,7 +17,7 @@
 #include "game/aquarium/EnableInspectorAction.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
@@ -91,7 +91,7 @@ inline void RegisterRigTemplates(const std::vector<FishScriptable*>& species) {
 // the runtime owns the objects.
 struct TankRig {
     engine::Ref<engine::GameObject> tankObject;
-    engine::Ref<SetCameraToPosition> tank;
+    engine::Ref<TankController> tank;
     engine::Ref<IsAquariumEmpty> contents;
     engine::Ref<SchoolController> spawner;
 
@@ -100,7 +100,7 @@ struct TankRig {
         engine::GameObject* go = engine::GameObject::Create("Tank");
         rig.tankObject = go;
         rig.contents = go->AddComponent<IsAquariumEmpty>();
-        rig.tank = go->AddComponent<SetCameraToPosition>();
+        rig.tank = TankController::AddTo(go);
         engine::GameObject* sp = engine::GameObject::Create("FishSpawner", go->transform());
         sp->transform()->SetLocalPosition(engine::Vector3(0, 0.2f, 0));
         rig.spawner = sp->AddComponent<SchoolController>();
@@ -109,7 +109,7 @@ struct TankRig {
         rig.spawner->_spawnSphereDimensions = swimBox;
         rig.spawner->_waypointDistance = 0.1f;
         for (int i = 0; i < speciesCount; ++i) rig.spawner->fishTemplates.push_back("RigFish/" + std::to_string(i));
-        SetCameraToPosition::Parts parts;
+        TankController::Parts parts;
         parts.isAquariumEmpty = rig.contents.get();
         parts.schoolController = rig.spawner.get();
         rig.tank->Wire(std::move(parts));
@@ -120,7 +120,7 @@ struct TankRig {
     // Changes one part of the tank's wiring, as a template would have set it.
     template <class Change>
     void Rewire(Change change) {
-        SetCameraToPosition::Parts parts = tank->GetParts();
+        TankController::Parts parts = tank->GetParts();
         change(parts);
         tank->Wire(std::move(parts));
     }

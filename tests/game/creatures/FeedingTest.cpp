@@ -250,7 +250,7 @@ protected:
         rig.AddFilterAndHeater();
         engine::GameObject* top = engine::GameObject::Create("TopOfWater", rig.tankObject->transform());
         top->transform()->SetLocalPosition(Vector3(0, 0.3f, 0));
-        rig.Rewire([&](SetCameraToPosition::Parts& p) { p.topOfWater = top->transform(); });
+        rig.Rewire([&](TankController::Parts& p) { p.topOfWater = top->transform(); });
         auto* water = rig.tankObject->AddComponent<WaterManager>();
         water->topOfAquariumFullTransform = top->transform();
         engine::GameObject* throwPoint = engine::GameObject::Create("Throw", rig.tankObject->transform());

@@ -261,7 +261,7 @@ TEST_F(FishLife, ARevivedStarvingFishStartsANewCountdownUnlessFed) {
 TEST_F(FishLife, DeadFishStopAtTheWaterSurface) {
     auto* top = engine::GameObject::Create("Top", rig.tankObject->transform());
     top->transform()->SetLocalPosition(engine::Vector3(0, 0.3f, 0));
-    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.topOfWater = top->transform(); });
+    rig.Rewire([&](TankController::Parts& p) { p.topOfWater = top->transform(); });
     SchoolChild* fish = OneFish(100.0f);
     frames.Frames(1);
     fish->CatchFish().KillFishInAquarium("HungerDieReason");
@@ -357,7 +357,7 @@ TEST_F(FishLife, RemovingASoldFishLeavesTheDeadListAndTheSpawner) {
 
 TEST_F(FishLife, TheBreedingFlagRisesForASpeciesInGoodConditionWithCompany) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.bornFishInAquariumManager = flags; });
+    rig.Rewire([&](TankController::Parts& p) { p.bornFishInAquariumManager = flags; });
     frames.Frames(1);
     ASSERT_EQ(flags->canBornFishList.size(), 2u);
     std::vector<SchoolChild*> fish = rig.AddFish(0, 1);
@@ -411,7 +411,7 @@ TEST_F(FishLife, AHalfPredatorHuntsOnlyWhenHungryAndOnlySmallerPrey) {
 
 TEST_F(FishLife, ABirthStartedByHandAddsALevelOneFishAtTheParent) {
     auto* flags = rig.tankObject->AddComponent<BornFishInAquariumManager>();
-    rig.Rewire([&](SetCameraToPosition::Parts& p) { p.bornFishInAquariumManager = flags; });
+    rig.Rewire([&](TankController::Parts& p) { p.bornFishInAquariumManager = flags; });
     frames.Frames(1);
     std::vector<SchoolChild*> parents = rig.AddFish(0, 2);
     for (SchoolChild* p : parents) p->SetHungerLvl(100.0f);

@@ -26,7 +26,7 @@
 #include "engine/render/gl/Window.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishSwimSettings.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/creatures/SchoolChild.h"
@@ -73,7 +73,7 @@ void Room() {
     Prop("Bench", MeshGen::Box(Vector3(1.6f, 0.05f, 0.7f)), Lit(Color(0.58f, 0.40f, 0.26f)), Vector3(0, BenchTop - 0.025f, 0.15f));
 }
 
-void Place(SetCameraToPosition* tank, const char* id, const Vector3& at, float yaw) {
+void Place(TankController* tank, const char* id, const Vector3& at, float yaw) {
     auto* item = GameData::Shared().FindItemAs<PlaceableItem>(id);
     ASSERT_NE(item, nullptr) << id;
     GameObject* holder = Runtime::Get().Instantiate(ItemModels::TemplateNameFor(*item), tank->transform());
@@ -99,7 +99,7 @@ TEST_F(FishPicture, FishSwimAmongDecorations) {
     const AquariumSO* size = data.FindAquariumSO(1);
     GameObject* tankObject = Runtime::Get().Instantiate(TankTemplates::TemplateName(*size), Vector3(0, BenchTop, 0.1f),
                                                         Quaternion::identity());
-    auto* tank = tankObject->GetComponent<SetCameraToPosition>();
+    auto* tank = tankObject->GetComponent<TankController>();
     tank->SetCurrentTemperature(24.0f);
     SchoolController* school = tank->GetSchoolController();
     const float w = size->innerWidth, d = size->innerDepth;

@@ -14,7 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishSwimSettings.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/creatures/SchoolChild.h"
@@ -31,7 +31,7 @@ using engine::Vector3;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-SetCameraToPosition* MakeTank(int aquariumId) {
+TankController* MakeTank(int aquariumId) {
     auto& data = GameData::Shared();
     TankTemplates::RegisterAll(data);
     ItemModels::RegisterAll(data);
@@ -39,11 +39,11 @@ SetCameraToPosition* MakeTank(int aquariumId) {
     const AquariumSO* size = data.FindAquariumSO(aquariumId);
     engine::GameObject* go = engine::Runtime::Get().Instantiate(TankTemplates::TemplateName(*size), Vector3(0, 0, 0),
                                                                 engine::Quaternion::identity());
-    return go ? go->GetComponent<SetCameraToPosition>() : nullptr;
+    return go ? go->GetComponent<TankController>() : nullptr;
 }
 
 // A catalogue item's model put into the tank and registered, as placement confirmation does.
-void Place(SetCameraToPosition* tank, const std::string& itemId, const Vector3& localPosition) {
+void Place(TankController* tank, const std::string& itemId, const Vector3& localPosition) {
     auto* item = GameData::Shared().FindItemAs<PlaceableItem>(itemId);
     ASSERT_NE(item, nullptr) << itemId;
     engine::GameObject* holder = engine::Runtime::Get().Instantiate(ItemModels::TemplateNameFor(*item), tank->transform());
@@ -66,7 +66,7 @@ struct Watch {
 
 TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuck) {
     engine::Random::InitState(20261);
-    SetCameraToPosition* tank = MakeTank(2);
+    TankController* tank = MakeTank(2);
     ASSERT_NE(tank, nullptr);
     tank->SetCurrentTemperature(23.0f);
     const float w = tank->AquariumSO()->innerWidth, d = tank->AquariumSO()->innerDepth;

@@ -33,7 +33,7 @@ constexpr float CameraHeight = 2.0f;
 
 struct World {
     engine::ScriptedInput* script = nullptr;
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
     game::InAquariumPlacementController* placement = nullptr;
     game::InAquariumPlacementUI* ui = nullptr;
     game::GuiInventory* shop = nullptr;

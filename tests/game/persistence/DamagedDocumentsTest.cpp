@@ -16,7 +16,7 @@
 #include "engine/storage/JsonDates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
@@ -218,7 +218,7 @@ TEST(DamagedDocuments, SoundDocumentsLoadWithoutLossOrBackup) {
         EXPECT_TRUE(OnlyBackupKey().empty());
         EXPECT_TRUE(PlayerNotices::All().empty());
         ASSERT_EQ(room.roster->GetAquariumList().size(), 1u);
-        auto* tank = room.roster->GetAquariumList()[0]->GetComponent<SetCameraToPosition>();
+        auto* tank = room.roster->GetAquariumList()[0]->GetComponent<TankController>();
         EXPECT_EQ(tank->GetSchoolController()->Fish().size(), 2u);
     }
 }

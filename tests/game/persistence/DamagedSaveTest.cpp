@@ -17,7 +17,7 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/GameData.h"
@@ -61,7 +61,7 @@ std::string Document(const std::vector<AquariumData>& records) {
 
 struct Loaded {
     persist_kit::Room room;
-    std::vector<SetCameraToPosition*> tanks;
+    std::vector<TankController*> tanks;
 };
 
 // Loads `text` with the clock at the save time (nothing to catch up) into a room that has one base
@@ -85,7 +85,7 @@ Loaded Load(const std::string& text) {
     engine::Runtime::Get().Tick(0.0f);
     engine::Runtime::Get().Tick(0.0f);
     for (const auto& t : l.room.roster->GetAquariumList())
-        if (t) l.tanks.push_back(t->GetComponent<SetCameraToPosition>());
+        if (t) l.tanks.push_back(t->GetComponent<TankController>());
     return l;
 }
 

@@ -14,7 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolController.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/persistence/LoadingProgress.h"
@@ -50,7 +50,7 @@ TEST(GameSceneSave, StoredTanksComeBackInTheGameSceneAndSaveAgain) {
     ASSERT_EQ(roster->GetAquariumList().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const AquariumData& record = stored.aquariumsDatas[i];
-        auto* tank = roster->GetAquariumList()[i]->GetComponent<SetCameraToPosition>();
+        auto* tank = roster->GetAquariumList()[i]->GetComponent<TankController>();
         ASSERT_NE(tank, nullptr);
         EXPECT_EQ(tank->GetAquariumWaterType(), record.aquariumWaterType) << i;
         EXPECT_EQ(tank->IsAquariumEmpty()->decorationsIDList, record.decorationIDList) << i;

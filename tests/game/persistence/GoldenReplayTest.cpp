@@ -24,7 +24,7 @@
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -74,7 +74,7 @@ void Satisfaction(std::ostream& out, const SatisfactionModule& m) {
 }
 
 // One line per creature and one for the water.
-std::string Snapshot(const std::string& label, SetCameraToPosition& tank) {
+std::string Snapshot(const std::string& label, TankController& tank) {
     std::ostringstream out;
     out << label << " water=" << F(tank.CurrentTemperature()) << "\n";
     const std::vector<SchoolChild*> fish = tank.GetSchoolController()->Fish();
@@ -110,7 +110,7 @@ std::string FullTankSave(int type) {
     room.saves->GetBaseAquariumList();
     engine::GameObject* go = room.factory->BuyNewAquariumFromShop(type);
     engine::Runtime::Get().Tick(0.0f);
-    SetCameraToPosition& tank = *go->GetComponent<SetCameraToPosition>();
+    TankController& tank = *go->GetComponent<TankController>();
     const int heater[] = {20, 23, 25, 27, 24};
     persist_kit::FillTank(tank, heater[type]);
     tank.SetCurrentTemperature(17.5f + 2.0f * static_cast<float>(type));
@@ -153,7 +153,7 @@ std::string ReplayAMonth(const std::string& document) {
     std::string out;
     const auto& list = room.roster->GetAquariumList();
     for (size_t t = 0; t < list.size(); ++t) {
-        SetCameraToPosition* tank = list[t] ? list[t]->GetComponent<SetCameraToPosition>() : nullptr;
+        TankController* tank = list[t] ? list[t]->GetComponent<TankController>() : nullptr;
         if (!tank) continue;
         const std::string name = "tank" + std::to_string(t);
         out += Snapshot(name + "@0", *tank);

@@ -19,7 +19,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/persistence/DesignerSaveManager.h"
@@ -42,7 +42,7 @@ int SaveNumber(const SaveDocumentReader::Result& read) {
     engine::PlayerPrefs::SetStore(engine::PrefStore::Open(file));
     persist_kit::Room room = persist_kit::BuildRoom();
     room.saves->GetBaseAquariumList();
-    SetCameraToPosition* tank = room.factory->BuyNewAquariumFromShop(1)->GetComponent<SetCameraToPosition>();
+    TankController* tank = room.factory->BuyNewAquariumFromShop(1)->GetComponent<TankController>();
     engine::Runtime::Get().Tick(0.0f);
     persist_kit::FillTank(*tank);
     SchoolChild* first = tank->GetSchoolController()->Fish().front();

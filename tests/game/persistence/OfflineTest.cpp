@@ -14,7 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/AquariumsManager.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -73,7 +73,7 @@ AquariumData Tank(float temperature) {
 // loading. Returns the tank controllers in record order once they are restored (one frame later).
 struct Loaded {
     persist_kit::Room room;
-    std::vector<SetCameraToPosition*> tanks;
+    std::vector<TankController*> tanks;
     int loadFrame = 0;
 };
 
@@ -90,7 +90,7 @@ Loaded LoadAway(const std::vector<AquariumData>& records, TimeSpan away) {
     l.room.saves->LoadGameValues();
     engine::Runtime::Get().Tick(0.0f);  // the frame that restores the tanks and starts the catch-up
     l.loadFrame = engine::Time::frameCount();
-    for (const auto& t : l.room.roster->GetAquariumList()) l.tanks.push_back(t->GetComponent<SetCameraToPosition>());
+    for (const auto& t : l.room.roster->GetAquariumList()) l.tanks.push_back(t->GetComponent<TankController>());
     return l;
 }
 
@@ -298,10 +298,10 @@ TEST(OfflineProgression, TenDaysAwayRunAsFastAsTheFrameAllowsAndEndWhenEveryTank
             ++r.frames;
             if (all.empty())
                 for (const auto& t : room.roster->GetAquariumList())
-                    for (PlantManager* p : t->GetComponent<SetCameraToPosition>()->IsAquariumEmpty()->GetPlants()) all.push_back(p);
+                    for (PlantManager* p : t->GetComponent<TankController>()->IsAquariumEmpty()->GetPlants()) all.push_back(p);
         }
         for (PlantManager* p : all) r.plants.push_back(p->SatisfactionModule().ToJson());
-        for (const auto& t : room.roster->GetAquariumList()) r.water.push_back(t->GetComponent<SetCameraToPosition>()->CurrentTemperature());
+        for (const auto& t : room.roster->GetAquariumList()) r.water.push_back(t->GetComponent<TankController>()->CurrentTemperature());
         return r;
     };
     const Run fast = run(OfflineCatchUp::DefaultFrameBudgetSeconds);

@@ -15,7 +15,7 @@
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/PutSoil.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/WaterManager.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/creatures/PlantManager.h"
@@ -44,7 +44,7 @@ std::string FishTemplate(int species) { return "PersistFish" + std::to_string(sp
 GameObject* BuildTank(int type) {
     game::GameData& data = game::GameData::Shared();
     GameObject* root = GameObject::Create("Tank " + std::to_string(type));
-    auto* tank = root->AddComponent<game::SetCameraToPosition>();
+    auto* tank = game::TankController::AddTo(root);
     auto* contents = root->AddComponent<game::IsAquariumEmpty>();
     auto* water = root->AddComponent<game::WaterManager>();
     GameObject* surface = GameObject::Create("Water surface", root->transform());
@@ -66,7 +66,7 @@ GameObject* BuildTank(int type) {
     ground->transform()->SetLocalPosition(Vector3(0, 0.02f, 0));
     ground->AddComponent<engine::MeshRenderer>(SoilMaterials()[0]);
 
-    game::SetCameraToPosition::Parts parts;
+    game::TankController::Parts parts;
     parts.aquariumDefinitionScriptableObj = data.FindAquariumSO(type);
     parts.aquariumPlaceableItem = data.FindTankItem(type);
     parts.isAquariumEmpty = contents;
@@ -200,14 +200,14 @@ Room BuildRoom(bool gameTemplates) {
     return room;
 }
 
-game::SetCameraToPosition* AddTank(Room& room, int type) {
+game::TankController* AddTank(Room& room, int type) {
     GameObject* go = Runtime::Get().Instantiate(TankTemplate(type), Vector3(), engine::Quaternion::identity());
     room.roster->AddAquariumToList(go);
     Runtime::Get().Tick(0.0f);
-    return go->GetComponent<game::SetCameraToPosition>();
+    return go->GetComponent<game::TankController>();
 }
 
-game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species) {
+game::SchoolChild* AddFish(game::TankController& tank, int species) {
     game::SchoolController* spawner = tank.GetSchoolController();
     spawner->addFishID = species;
     spawner->_childAmount = spawner->FishCount() + 1;
@@ -215,7 +215,7 @@ game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species) {
     return spawner->_roamers.back().get();
 }
 
-game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& itemId, Vector3 holderPosition) {
+game::GrabItem* AddPlaced(game::TankController& tank, const std::string& itemId, Vector3 holderPosition) {
     auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(itemId);
     if (!item) return nullptr;
     GameObject* holder = Runtime::Get().Instantiate(item->PhysicalRepresentation());
@@ -237,7 +237,7 @@ game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& it
     return grab;
 }
 
-void FillTank(game::SetCameraToPosition& tank, int heaterSetting) {
+void FillTank(game::TankController& tank, int heaterSetting) {
     const game::AquariumSO* size = tank.AquariumSO();
     const int fish = size ? size->maxFishCount : 10;
     const int plants = size ? size->maxPlantsCount : 10;

@@ -17,7 +17,7 @@ class DesignerSaveManager;
 class GrabItem;
 class GrabItemSaveList;
 class NewAquariumsManager;
-class SetCameraToPosition;
+class TankController;
 class SchoolChild;
 }  // namespace game
 
@@ -47,15 +47,15 @@ const engine::MaterialPtr& DirtyFilterMaterial();
 // of the kit's small ones.
 Room BuildRoom(bool gameTemplates = false);
 // A tank from template `type` at the origin, started (one frame run) and added to the roster.
-game::SetCameraToPosition* AddTank(Room& room, int type);
+game::TankController* AddTank(Room& room, int type);
 // A fish of `species` spawned by the tank's spawner.
-game::SchoolChild* AddFish(game::SetCameraToPosition& tank, int species);
+game::SchoolChild* AddFish(game::TankController& tank, int species);
 // A placed object of the content item `itemId`, parented to the tank, made kinematic and
 // registered with the tank's contents tracker.
-game::GrabItem* AddPlaced(game::SetCameraToPosition& tank, const std::string& itemId, engine::Vector3 holderPosition);
+game::GrabItem* AddPlaced(game::TankController& tank, const std::string& itemId, engine::Vector3 holderPosition);
 
 // Fills a tank to its size's limits: fish of every species of the kit, a filter, a heater (at
 // `heaterSetting`), a thermometer, plants and decorations, each at its own place.
-void FillTank(game::SetCameraToPosition& tank, int heaterSetting = 25);
+void FillTank(game::TankController& tank, int heaterSetting = 25);
 
 }  // namespace persist_kit

@@ -13,7 +13,7 @@
 #include "game/aquarium/BuyAquarium.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/NewAquariumsManager.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/aquarium/WaterManager.h"
 #include "game/data/AquariumSO.h"
 
@@ -31,7 +31,7 @@ TEST(TankRoster, BuyingATankPutsItOnTheBenchAndFillsItsWaterLater) {
     EXPECT_EQ(tank->transform()->position(), room.benchSpot->transform()->position());
     EXPECT_EQ(tank->transform()->rotation(), room.benchSpot->transform()->rotation());
     EXPECT_EQ(DesignerBenchEMpty::DesignerAquarium.get(), tank);
-    EXPECT_EQ(DesignerBenchEMpty::DesignerAquariumScript.get(), tank->GetComponent<SetCameraToPosition>());
+    EXPECT_EQ(DesignerBenchEMpty::DesignerAquariumScript.get(), tank->GetComponent<TankController>());
     EXPECT_EQ(DesignerBenchEMpty::DesignerAquariumScript->AquariumSO()->aquariumId, 2);
     ASSERT_EQ(room.roster->GetAquariumList().size(), 1u);
     EXPECT_EQ(room.roster->GetAquariumList()[0].get(), tank);

@@ -25,7 +25,7 @@
 #include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/PutSoil.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -75,8 +75,8 @@ int IndexOf(const IsAquariumEmpty& contents, const std::string& itemId) {
 
 struct FullTank {
     persist_kit::Room room;
-    SetCameraToPosition* baseTank = nullptr;
-    SetCameraToPosition* tank = nullptr;
+    TankController* baseTank = nullptr;
+    TankController* tank = nullptr;
 };
 
 // A salted blackwater tank at 26 with a dirty filter, a heater at 26, a rock, a growing plant and a
@@ -89,8 +89,8 @@ FullTank BuildFullTank() {
     t.room.saves->GetBaseAquariumList();
     engine::GameObject* bought = t.room.factory->BuyNewAquariumFromShop(2);
     engine::Runtime::Get().Tick(0.0f);
-    t.tank = bought->GetComponent<SetCameraToPosition>();
-    SetCameraToPosition& tank = *t.tank;
+    t.tank = bought->GetComponent<TankController>();
+    TankController& tank = *t.tank;
 
     tank.PutSaltToAquarium();
     tank.MakeAquariumBlackwaterFromLoad();
@@ -184,7 +184,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     Freeze();
     PlayerPrefs::SetString("TestDesignerSave", document);
     persist_kit::Room room = persist_kit::BuildRoom();
-    SetCameraToPosition* base = persist_kit::AddTank(room, 0);
+    TankController* base = persist_kit::AddTank(room, 0);
     room.saves->GetBaseAquariumList();
     room.saves->LoadGameValues();
     EXPECT_EQ(LoadingProgress::EndCount(), 0) << "tanks are restored one frame after they are created";
@@ -195,7 +195,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
 
     ASSERT_EQ(room.roster->GetAquariumList().size(), 1u) << "the base tank left the roster";
     EXPECT_NE(room.roster->GetAquariumList()[0].get(), base->gameObject());
-    SetCameraToPosition* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
+    TankController* tank = DesignerBenchEMpty::DesignerAquariumScript.get();
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->gameObject(), room.roster->GetAquariumList()[0].get());
 
@@ -335,7 +335,7 @@ TEST(SaveLoad, SoilColliderHolderGetsTheSoilMaterialAtItsOwnTiling) {
         engine::Runtime::Get().Reset();
         engine::Clock::SetFixed(SaveMoment());
         persist_kit::Room room = persist_kit::BuildRoom();
-        SetCameraToPosition* tank = persist_kit::AddTank(room, 0);
+        TankController* tank = persist_kit::AddTank(room, 0);
         engine::GameObject* holder = engine::GameObject::Create("Soil collider holder", tank->transform());
         auto* holderRenderer = holder->AddComponent<engine::MeshRenderer>(persist_kit::SoilMaterials()[0]);
         PutSoil& soil = *tank->GetPutSoil();
@@ -384,7 +384,7 @@ TEST(SaveLoad, ThreeRecordsGiveThreeTanksAtTheirPlacesAndTheLastIsCurrent) {
     const auto& list = room.roster->GetAquariumList();
     ASSERT_EQ(list.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        auto* tank = list[static_cast<size_t>(i)]->GetComponent<SetCameraToPosition>();
+        auto* tank = list[static_cast<size_t>(i)]->GetComponent<TankController>();
         EXPECT_EQ(tank->AquariumSO()->aquariumId, i);
         EXPECT_EQ(tank->transform()->position(), Vector3(static_cast<float>(i), 0.8f, 1.5f));
     }

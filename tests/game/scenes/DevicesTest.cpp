@@ -32,11 +32,11 @@ protected:
         runner.RunFrames(1);
     }
     engine::HeadlessRunner runner{scenetest::Frame};
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
 };
 
 // A floating object in its holder, at `y` in the world, with its body under gravity.
-game::WaterSurfaceObject* Floater(game::SetCameraToPosition* tank, float y) {
+game::WaterSurfaceObject* Floater(game::TankController* tank, float y) {
     engine::GameObject* holder = engine::GameObject::Create("Holder", tank->transform());
     engine::GameObject* go = engine::GameObject::Create("Floater", holder->transform());
     go->transform()->SetPosition({0, y, 0});

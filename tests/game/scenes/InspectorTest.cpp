@@ -100,7 +100,7 @@ protected:
     game::AquariumEditorManager* editor = nullptr;
     game::Money* money = nullptr;
     game::Gems* gems = nullptr;
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
     game::SchoolController* school = nullptr;
     InspectorGuiManager* inspector = nullptr;
 };

@@ -115,7 +115,7 @@ TEST(ItemModels, PlantsNeverReachAboveTheirTanksWater) {
     ASSERT_GE(plants.size(), 4u);
     for (const game::AquariumSO* size : game::GameData::Shared().AquariumSizes()) {
         SCOPED_TRACE(size->name);
-        game::SetCameraToPosition* tank = scenetest::MakeTank(size->aquariumId, engine::Vector3(3.0f * size->aquariumId, 0, 0));
+        game::TankController* tank = scenetest::MakeTank(size->aquariumId, engine::Vector3(3.0f * size->aquariumId, 0, 0));
         ASSERT_NE(tank, nullptr);
         scenetest::RunFor(0.2f);
         const float water = tank->GetTopOfWaterYValue();

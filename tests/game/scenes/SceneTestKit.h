@@ -10,7 +10,7 @@
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/FishTemplates.h"
 #include "game/data/GameData.h"
 #include "game/scenes/ItemModels.h"
@@ -29,16 +29,16 @@ inline void RegisterContent() {
 
 inline void RunFor(float seconds) { engine::HeadlessRunner(Frame).RunSeconds(seconds); }
 
-inline game::SetCameraToPosition* MakeTank(int aquariumId, const engine::Vector3& at = {}) {
+inline game::TankController* MakeTank(int aquariumId, const engine::Vector3& at = {}) {
     const game::AquariumSO* size = game::GameData::Shared().FindAquariumSO(aquariumId);
     engine::GameObject* tank = engine::Runtime::Get().Instantiate(game::TankTemplates::TemplateName(*size), at,
                                                                   engine::Quaternion::identity());
-    return tank ? tank->GetComponent<game::SetCameraToPosition>() : nullptr;
+    return tank ? tank->GetComponent<game::TankController>() : nullptr;
 }
 
 // A decoration made from its model template, put into the tank at a local position and marked placed
 // and registered, as placement confirmation does.
-inline game::GrabItem* PlaceItem(game::SetCameraToPosition* tank, const std::string& itemId, const engine::Vector3& localPosition) {
+inline game::GrabItem* PlaceItem(game::TankController* tank, const std::string& itemId, const engine::Vector3& localPosition) {
     auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(itemId);
     engine::GameObject* holder = engine::Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), tank->transform());
     holder->transform()->SetLocalPosition(localPosition);

@@ -84,7 +84,7 @@ void BuildRoom() {
 }
 
 // A device bought for the tank: made under its holder, registered and switched on, as the shop does.
-game::GrabItem* Install(game::SetCameraToPosition* tank, const char* id, GameObject* holder) {
+game::GrabItem* Install(game::TankController* tank, const char* id, GameObject* holder) {
     auto* item = game::GameData::Shared().FindItemAs<game::PlaceableItem>(id);
     GameObject* model = Runtime::Get().Instantiate(game::ItemModels::TemplateNameFor(*item), holder->transform());
     auto* grab = model->GetComponentInChildren<game::GrabItem>();
@@ -104,7 +104,7 @@ protected:
 TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
     scenetest::RegisterContent();
     BuildRoom();
-    game::SetCameraToPosition* tank = scenetest::MakeTank(1, Vector3(0, BenchTop, 0.1f));
+    game::TankController* tank = scenetest::MakeTank(1, Vector3(0, BenchTop, 0.1f));
     ASSERT_NE(tank, nullptr);
     scenetest::RunFor(scenetest::Frame);
     tank->InvokeDelayedWaterAndSoilHack();

@@ -18,7 +18,7 @@
 #include "game/services/AudioManager.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
-using game::SetCameraToPosition;
+using game::TankController;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 const game::AquariumSO& SizeOf(int id) { return *game::GameData::Shared().FindAquariumSO(id); }
 
 TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    TankController* tank = scenetest::MakeTank(GetParam());
     ASSERT_NE(tank, nullptr);
     scenetest::RunFor(scenetest::Frame);
     const auto& s = SizeOf(GetParam());
@@ -83,7 +83,7 @@ TEST_P(TankTemplate, HasEveryPartTheControllerNeeds) {
 }
 
 TEST_P(TankTemplate, TriggersAreTaggedAndOutOfTheRays) {
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    TankController* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
     int feedFish = 0, inside = 0;
     for (auto* collider : tank->gameObject()->GetComponentsInChildren<engine::Collider>()) {
@@ -111,7 +111,7 @@ TEST_P(TankTemplate, TriggersAreTaggedAndOutOfTheRays) {
 }
 
 TEST_P(TankTemplate, FillsWithWaterAndBubbles) {
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    TankController* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
     ASSERT_EQ(tank->GetParts().inAquariumParticles.size(), 1u);
     EXPECT_FALSE(tank->GetParts().inAquariumParticles[0]->isPlaying());
@@ -125,7 +125,7 @@ TEST_P(TankTemplate, FillsWithWaterAndBubbles) {
 }
 
 TEST_P(TankTemplate, ADroppedRockSettlesOnTheSoilAndCounts) {
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam(), engine::Vector3(2, 0.8f, -1));
+    TankController* tank = scenetest::MakeTank(GetParam(), engine::Vector3(2, 0.8f, -1));
     scenetest::RunFor(scenetest::Frame);
     const auto& s = SizeOf(GetParam());
     game::GrabItem* rock = scenetest::PlaceItem(tank, "stone_medium_dark_gray", engine::Vector3(0.05f, s.waterHeight * 0.7f, 0.0f));
@@ -144,7 +144,7 @@ TEST_P(TankTemplate, ADroppedRockSettlesOnTheSoilAndCounts) {
 
 TEST_P(TankTemplate, AmbientLoopStartsAtARandomPoint) {
     engine::Random::SetSource([] { return 0.5f; });
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    TankController* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
     engine::Random::SetSource(nullptr);
     engine::AudioSource* ambient = tank->GetAudioSource();
@@ -159,7 +159,7 @@ TEST_P(TankTemplate, BlackwaterPlaysTwoSoundsFromTheTank) {
     auto* audio = engine::GameObject::Create("Audio");
     audio->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     audio->AddComponent<game::AudioManager>()->sounds = game::AudioManager::MakeGameSounds();
-    SetCameraToPosition* tank = scenetest::MakeTank(GetParam());
+    TankController* tank = scenetest::MakeTank(GetParam());
     scenetest::RunFor(scenetest::Frame);
     const int before = tank->GetAudioSource()->voiceCount();
     engine::LogCapture log;

@@ -38,7 +38,7 @@ protected:
     void CalmEveryFish() {
         for (game::SchoolChild* f : school->Fish()) f->GetCatchFish().StopKillFishInAquarium();
     }
-    game::SetCameraToPosition* tank = nullptr;
+    game::TankController* tank = nullptr;
     game::SchoolController* school = nullptr;
     int goldfish = 0, clownfish = 0;
 };
