@@ -28,6 +28,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/ItemInstance.h"
+#include "game/interaction/ItemsController.h"
 #include "game/interaction/GameplaySystems.h"
 #include "game/interaction/GUICategoryButton.h"
 #include "game/interaction/GUIItem.h"
@@ -506,6 +507,10 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     buy->onClick.Add([buyerRef] {
         if (buyerRef) buyerRef->BuyItem();
     });
+    // The secondary button puts the equipped item away (not while the glass is being cleaned).
+    auto* putAway = purchases->AddComponent<ItemsController>();
+    putAway->CurrentItem = equipped;
+    putAway->_isGlassCleaningModeActive = &GlassCleaningFlag();
     auto* filler = purchases->AddComponent<NewItemsManager>();
     filler->mainInventory = &Catalogue();
 
