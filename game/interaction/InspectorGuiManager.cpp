@@ -197,7 +197,12 @@ void InspectorGuiManager::Inspect(InspectItem& item) {
     const ItemCategory category = grab ? grab->GetItemCategory() : ItemCategory::FreshFish;
     if (window) window->Show(item.gameObject(), category, item.optionToShow);
 
-    if (nameOfItemLabel) nameOfItemLabel->SetText(DisplayName(item));
+    // A rename left open on another object is dropped.
+    SetShown(nameField, false);
+    if (nameOfItemLabel) {
+        nameOfItemLabel->gameObject()->SetActive(true);
+        nameOfItemLabel->SetText(DisplayName(item));
+    }
     if (changeNameButton) changeNameButton->gameObject()->SetActive(fish != nullptr);
 
     item.inspectorOpen = true;

@@ -49,6 +49,7 @@ public:
     // The option panels by index (see InspectItem); empty slots allowed.
     std::vector<engine::Ref<engine::GameObject>> optionsToChose;
     engine::Ref<engine::Text> nameOfItemLabel;
+    engine::Ref<engine::GameObject> nameField;  // the rename field, shown in the name's place while typing
     engine::Ref<engine::GameObject> editButtonArea;
     engine::Ref<engine::GameObject> reviveButtonArea;
     engine::Ref<engine::Image> inspectItemImage;

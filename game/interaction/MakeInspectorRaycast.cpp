@@ -16,7 +16,10 @@ void MakeInspectorRaycast::Update() {
         _wasMultiTouch = true;
         return;
     }
-    if (engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended || _wasMultiTouch) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) _downPosition = touch.position;
+    if (touch.phase != engine::TouchPhase::Ended || _wasMultiTouch) return;
+    if ((touch.position - _downPosition).magnitude() > TapSlop) return;
     PlayerExactLook* look = playerExactLook ? playerExactLook.get() : AquariumEditorManager::GetPlayerExactLook();
     if (look) look->CreateInspectorTouchRayCast();
 }

@@ -61,9 +61,14 @@ void PlayerExactLook::CreateRaycast(std::string_view methodToStart, uint32_t new
     if (hit.transform) hit.transform->gameObject()->SendMessage(methodToStart);
 }
 
-void PlayerExactLook::CreateInspectorRayCast() { CreateRaycast("InspectorEvent", 0); }
+// The inspector's ray looks through the glass and the room (the default layers) at what is in the
+// tank: fish, placed items, the soil and background.
+void PlayerExactLook::CreateInspectorRayCast() {
+    if (!masksBuilt_) BuildMasks();
+    CreateRaycast("InspectorEvent", layerItemStart | layerNewBackground);
+}
 
-void PlayerExactLook::CreateInspectorTouchRayCast() { CreateRaycast("InspectorEvent", 0); }
+void PlayerExactLook::CreateInspectorTouchRayCast() { CreateInspectorRayCast(); }
 
 void PlayerExactLook::CreateScraperRayCast() {
     if (!masksBuilt_) BuildMasks();

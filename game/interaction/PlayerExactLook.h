@@ -37,6 +37,8 @@ public:
     // Casts at the pointer against newLayerMask plus "AquariumItem" (or, with an empty mask, the
     // default layers) and sends methodToStart to the hit object.
     void CreateRaycast(std::string_view methodToStart, uint32_t newLayerMask);
+    // "InspectorEvent" at what is inside a tank (fish, placed items, soil, background), through the
+    // glass and past the room.
     void CreateInspectorRayCast();
     void CreateInspectorTouchRayCast();
     // The background peeling tool: "EventStart" against the "Water" layer.

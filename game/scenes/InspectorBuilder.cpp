@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +28,7 @@
 #include "game/localization/LocalizedTexts.h"
 #include "game/scenes/HudIcons.h"
 #include "game/scenes/InterfaceLook.h"
+#include "game/screens/ChangeNameInputManager.h"
 
 namespace game {
 
@@ -131,8 +133,10 @@ InspectorGuiManager* InspectorBuilder::Build() {
     holder->SetSizeDelta({kWidth, 760.0f});
     holder->SetAnchoredPosition({-36.0f, -160.0f});
     window->_window = holder->gameObject();
-    engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", holder->transform(), {kWidth, 760.0f},
-                                                                InterfaceLook::PanelColor(), false);
+    // Nearly opaque: the HUD buttons under the window must not show through it.
+    engine::Color face = InterfaceLook::PanelColor();
+    face.a = 0.985f;
+    engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", holder->transform(), {kWidth, 760.0f}, face, false);
     panel->Stretch();
     engine::Transform* p = panel->transform();
 
@@ -187,6 +191,31 @@ InspectorGuiManager* InspectorBuilder::Build() {
                                                          {150.0f, 46.0f}, InterfaceLook::CancelColor(), 24.0f);
     rename->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-kInner / 2 + 140.0f + 75.0f, -34.0f});
     manager->changeNameButton = rename;
+
+    // The rename field takes the name's place while the player types; Return ends it.
+    engine::Image* fieldBack = UiFactory::CreateImage("NameField", header->transform(), kTrack,
+                                                      engine::ProceduralSprites::RoundedRect(12));
+    fieldBack->SetType(engine::Image::Type::Sliced);
+    fieldBack->rectTransform()->SetSizeDelta({nameWidth, 60.0f});
+    fieldBack->rectTransform()->SetAnchoredPosition({nameX, 28.0f});
+    auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
+    field->characterLimit = 24;
+    field->textComponent = LeftLabel("Text", fieldBack->transform(), "", 36.0f, {nameWidth - 24.0f, 56.0f}, {0.0f, 0.0f}, true);
+    field->placeholder = LeftLabel("Placeholder", fieldBack->transform(), Term("InspectorRename"), 32.0f,
+                                   {nameWidth - 24.0f, 56.0f}, {0.0f, 0.0f}, false, kSubtle);
+    auto* renamer = fieldBack->gameObject()->AddComponent<ChangeNameInputManager>();
+    renamer->nameOfItemLabel = manager->nameOfItemLabel->gameObject();
+    renamer->inspectorGuiManager = manager;
+    renamer->inputField = field;
+    engine::Ref<InspectorGuiManager> managerRef = manager;
+    renamer->onNameChosen = [managerRef](const std::string& name) {
+        if (managerRef) managerRef->ChangeNameOfItem(name);
+    };
+    rename->onClick.Add([renamer = engine::Ref<ChangeNameInputManager>(renamer)] {
+        if (renamer) renamer->StartUseInputField();
+    });
+    fieldBack->gameObject()->SetActive(false);
+    manager->nameField = fieldBack->gameObject();
     engine::RectTransform* dev = UiFactory::CreateElement("DevName", header->transform());
     dev->SetSizeDelta({nameWidth - 166.0f, 34.0f});
     dev->SetAnchoredPosition({kInner / 2 - (nameWidth - 166.0f) / 2, -34.0f});

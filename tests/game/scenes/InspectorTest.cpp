@@ -163,6 +163,14 @@ TEST_F(InspectorTest, TheEndOfAPinchIsNoTap) {
     EXPECT_TRUE(scene.box->inspectorOpen);
 }
 
+TEST_F(InspectorTest, ASlowDragThatEndsOnAnObjectIsNoTap) {
+    TapScene scene;
+    runner.RunFrames(1);
+    script->Next().Drag(0, {kCentre.x - 50.0f, kCentre.y}, kCentre, 10);
+    runner.RunFrames(14);
+    EXPECT_FALSE(scene.box->inspectorOpen);
+}
+
 TEST_F(InspectorTest, ANamelessObjectShowsNoNameAndSaysSo) {
     engine::LogCapture log;
     TapScene scene;
