@@ -71,6 +71,9 @@ void TapScreen(e2e::Game& game, engine::Vector2 at) {
 
 TEST(InspectorPlay, FishRockHeaterDeathAndRevivalSurviveARestart) {
     const std::string dir = e2e::FreshDataDir("inspector-play");
+    // The clock stands still: the restart replays no time away, however long the run took.
+    const engine::DateTime now = engine::Clock::SystemUtcNow();
+    engine::Clock::SetFixed(now);
     ASSERT_EQ(e2e::Sim(sim::DemoSaveCommand, {"--data-dir", dir}), 0);
     int moneyAfter = 0;
     int deadAfter = 0;
@@ -174,6 +177,7 @@ TEST(InspectorPlay, FishRockHeaterDeathAndRevivalSurviveARestart) {
     }
     // A restart finds the same tank.
     engine::Runtime::Get().Reset();
+    engine::Clock::SetFixed(now);
     {
         e2e::Game game(dir);
         ASSERT_TRUE(game.RunUntil(e2e::InGame, 1200));

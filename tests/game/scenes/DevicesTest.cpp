@@ -1,5 +1,5 @@
 // The tank's small devices on a real tank: a floating object rising to its line and hovering, the
-// soil's index check and tiling, the tap toggled.
+// soil's index check and tiling, the tap toggled, turning under water, the inspection-mode flag.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,9 +13,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/aquarium/MoveItemUnderWater.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/Tap.h"
 #include "game/aquarium/WaterSurfaceObject.h"
+#include "game/interaction/ObjectInspectionSystem.h"
 #include "game/services/AudioManager.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
@@ -140,6 +144,50 @@ TEST_F(DevicesTest, TheTapToggledTwiceIsOffWithItsSoundFadingOut) {
     EXPECT_FALSE(tap->tapParticleSystem->isPlaying());
     runner.RunSeconds(0.5f);
     EXPECT_NEAR(source->volume(), volume - 0.5f * game::Tap::SoundFadeSpeed, 0.03f);
+}
+
+TEST_F(DevicesTest, TurningUnderWaterFollowsThePointerUntilEndedAndCleaningLetsTheToolGo) {
+    engine::ScriptedInput& script = engine::InputSystem::UseScript();
+    auto* turner = engine::GameObject::Create("Tool")->AddComponent<game::MoveItemUnderWater>();
+    engine::Transform* item = engine::GameObject::Create("Item")->transform();
+    // The pointer is already over the screen before turning starts.
+    script.Next().MouseMove({600, 300});
+    runner.RunFrames(2);
+    turner->ItemIsCleaned();
+    turner->StartMoveItemUnderWater(item);
+    EXPECT_FALSE(turner->GetCanExitFormCleaning()) << "a new turn starts uncleaned";
+    script.Next().MouseMove({610, 300});
+    runner.RunFrames(1);
+    const float yaw = item->eulerAngles().y;
+    EXPECT_GT(yaw, 0.1f) << "the pointer moved right";
+    EXPECT_LT(yaw, 90.0f);
+    turner->EndMoveItemUnderWater();
+    script.Next().MouseMove({700, 300});
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(item->eulerAngles().y, yaw) << "ended: no more turning";
+    turner->ItemIsCleaned();
+    EXPECT_TRUE(turner->GetCanExitFormCleaning());
+}
+
+TEST(ObjectInspectionSystem, StartsClearedAnnouncedThenFollowsItsEventsAndEscape) {
+    engine::HeadlessRunner runner{scenetest::Frame};
+    engine::ScriptedInput& script = engine::InputSystem::UseScript();
+    game::ObjectInspectionSystem* system = nullptr;
+    int changes = 0;
+    {
+        // Watched before it wakes: its first value is announced too.
+        engine::BuildScope build;
+        system = engine::GameObject::Create("Inspection")->AddComponent<game::ObjectInspectionSystem>();
+        system->_isObjectInspectionModeActive.OnValueChanged.Add([&changes] { ++changes; });
+        system->_isObjectInspectionModeActive.SetSilently(true);
+    }
+    EXPECT_FALSE(system->_isObjectInspectionModeActive.Value());
+    EXPECT_EQ(changes, 1);
+    system->_onObjectInspectionStarted.Raise();
+    EXPECT_TRUE(system->_isObjectInspectionModeActive.Value());
+    script.Next().KeyPress(engine::KeyCode::Escape);
+    runner.RunFrames(2);
+    EXPECT_FALSE(system->_isObjectInspectionModeActive.Value());
 }
 
 }  // namespace
