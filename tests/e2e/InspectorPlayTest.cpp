@@ -15,7 +15,7 @@
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
-#include "game/aquarium/SetCameraToPosition.h"
+#include "game/aquarium/TankController.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-game::SetCameraToPosition* Tank() { return game::DesignerBenchEMpty::DesignerAquariumScript.get(); }
+game::TankController* Tank() { return game::DesignerBenchEMpty::DesignerAquariumScript.get(); }
 
 game::InspectorGuiManager* Inspector() { return engine::FindObjectOfType<game::InspectorGuiManager>(true); }
 
