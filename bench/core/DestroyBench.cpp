@@ -51,7 +51,9 @@ static void BM_UnloadSceneOfRoots(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadSceneOfRoots)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
-static void BM_DestroyEveryRoot(benchmark::State& state) {
+// Every root destroyed one by one, deferred (Destroy) or at once (DestroyImmediate).
+template <void (*DestroyRoot)(GameObject*)>
+static void DestroyEveryRoot(benchmark::State& state) {
     Runtime& rt = Runtime::Get();
     rt.Reset();
     const int roots = static_cast<int>(state.range(0));
@@ -61,28 +63,15 @@ static void BM_DestroyEveryRoot(benchmark::State& state) {
         rt.Tick(1.f / 60.f);
         std::vector<GameObject*> all = rt.RootObjects(rt.activeScene());
         state.ResumeTiming();
-        for (GameObject* go : all) Destroy(go);
+        for (GameObject* go : all) DestroyRoot(go);
         rt.Tick(1.f / 60.f);
     }
     PerRoot(state);
     rt.Reset();
 }
+static void DeferredDestroy(GameObject* go) { Destroy(go); }
+static void ImmediateDestroy(GameObject* go) { DestroyImmediate(go); }
+static void BM_DestroyEveryRoot(benchmark::State& state) { DestroyEveryRoot<DeferredDestroy>(state); }
+static void BM_DestroyImmediateEveryRoot(benchmark::State& state) { DestroyEveryRoot<ImmediateDestroy>(state); }
 BENCHMARK(BM_DestroyEveryRoot)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-
-static void BM_DestroyImmediateEveryRoot(benchmark::State& state) {
-    Runtime& rt = Runtime::Get();
-    rt.Reset();
-    const int roots = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        BuildRoots(roots);
-        rt.Tick(1.f / 60.f);
-        std::vector<GameObject*> all = rt.RootObjects(rt.activeScene());
-        state.ResumeTiming();
-        for (GameObject* go : all) DestroyImmediate(go);
-        rt.Tick(1.f / 60.f);
-    }
-    PerRoot(state);
-    rt.Reset();
-}
 BENCHMARK(BM_DestroyImmediateEveryRoot)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/aquarium/GameApp.h"
 #include "app/sim/SimCommands.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -25,6 +30,27 @@
 #include "engine/storage/PrefStore.h"
 
 namespace e2e {
+
+// A test that starts the game as on a Polish system: the locale variables are cleared, LANG is
+// pl_PL, and everything is put back (and the engine's language set to English) afterwards.
+class PolishLocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* old = std::getenv(v);
+            saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
+            unsetenv(v);
+        }
+        setenv("LANG", "pl_PL.UTF-8", 1);
+    }
+    void TearDown() override {
+        for (auto& [name, value] : saved_) value ? (void)setenv(name.c_str(), value->c_str(), 1) : (void)unsetenv(name.c_str());
+        engine::Application::SetSystemLanguage("English");
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 constexpr float Frame = 1.0f / 60.0f;
 

@@ -63,22 +63,7 @@ std::optional<std::string> Shown(const fs::path& dump, const std::string& path) 
 constexpr const char* kConsentPanel = "ConsentScreen/ConsentBackground/ConsentPanel";
 constexpr const char* kSettings = "Settings/SettingsScreen/Panel";
 
-class ScriptedSettings : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* old = std::getenv(v);
-            saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(v);
-        }
-        setenv("LANG", "pl_PL.UTF-8", 1);
-    }
-    void TearDown() override {
-        for (auto& [name, value] : saved_) value ? (void)setenv(name.c_str(), value->c_str(), 1) : (void)unsetenv(name.c_str());
-        engine::Application::SetSystemLanguage("English");
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using ScriptedSettings = e2e::PolishLocaleTest;
 
 TEST_F(ScriptedSettings, PolishFirstStartThenEnglishSixtyFahrenheitKeptAcrossARestartAndAReset) {
     const std::string dir = e2e::FreshDataDir("scripted-settings");

@@ -26,22 +26,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-class SettingsFlow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* old = std::getenv(v);
-            saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(v);
-        }
-        setenv("LANG", "pl_PL.UTF-8", 1);
-    }
-    void TearDown() override {
-        for (auto& [name, value] : saved_) value ? (void)setenv(name.c_str(), value->c_str(), 1) : (void)unsetenv(name.c_str());
-        engine::Application::SetSystemLanguage("English");
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using SettingsFlow = e2e::PolishLocaleTest;
 
 TEST_F(SettingsFlow, PolishFirstStartToEnglishSixtyFahrenheitAcrossARestartAndAReset) {
     const std::string dir = e2e::FreshDataDir("settings-flow");
