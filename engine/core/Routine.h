@@ -4,7 +4,7 @@
 //   engine::Routine Blink() {
 //       co_await engine::WaitForSeconds(0.5f);   // scaled game time
 //       co_await engine::NextFrame();             // one frame
-//       co_await engine::WaitUntil([&] { return ready; });
+//       co_await engine::WaitUntil([&] { return ready; });   // see WaitUntil for owning conditions
 //       co_await Fade();                          // a child routine, run to its end
 //       int found = co_await Count();             // a child returning a value (a RoutineOf<int>)
 //   }
@@ -213,14 +213,38 @@ inline auto WaitForSecondsRealtime(float seconds) {
         w.target = detail::CurrentRealTime() + seconds;
     }};
 }
-inline auto WaitUntil(std::function<bool()> condition) {
-    return detail::WaitAwaiter{[c = std::move(condition)](RoutineWait& w) mutable {
+namespace detail {
+inline auto UntilAwaiter(std::function<bool()> condition) {
+    return WaitAwaiter{[c = std::move(condition)](RoutineWait& w) mutable {
         w.kind = WaitKind::Until;
         w.until = std::move(c);
     }};
 }
-inline auto WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
+// A condition that may be written inside the co_await itself: a named one (an lvalue, copied into the
+// wait), or a temporary with nothing to destroy ([this], [&], plain pointers and numbers).
+// A temporary that owns something (a lambda capturing a shared_ptr or a string, a std::function) is
+// refused: g++ 12 destroys such a temporary of a co_await expression twice at the suspension (a double
+// free / use after free under ASan and valgrind), whatever the callee does with it. Name it first:
+//
+//   auto answered = [state] { return state->done; };
+//   co_await engine::WaitUntil(answered);
+//
+// The wait keeps its own copy of the condition in the routine's frame until the next wait begins.
+template <typename F>
+concept ConditionSafeInCoAwait =
+    std::is_constructible_v<std::function<bool()>, F> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+}  // namespace detail
+
+template <typename F>
+    requires detail::ConditionSafeInCoAwait<F>
+auto WaitUntil(F&& condition) {
+    return detail::UntilAwaiter(std::function<bool()>(std::forward<F>(condition)));
+}
+template <typename F>
+    requires detail::ConditionSafeInCoAwait<F>
+auto WaitWhile(F&& condition) {
+    return detail::UntilAwaiter([c = std::function<bool()>(std::forward<F>(condition))] { return !c(); });
 }
 
 }  // namespace engine

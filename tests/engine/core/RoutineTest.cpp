@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -347,4 +349,93 @@ TEST(Routines, TheRoutineObjectOwnsItsFrame) {
     int refused = 0;
     EXPECT_FALSE(idle->StartCoroutine(idle->Unstarted(Guard{&refused})));
     EXPECT_EQ(refused, 1);
+}
+
+namespace {
+// State shared between a routine and whoever answers it, the way a request/answer routine holds it.
+struct Answer {
+    bool done = false;
+    std::string text;
+};
+
+struct Asker : Component {
+    std::vector<std::string> heard;
+    // Conditions that own their captures, named before the co_await, followed by further waits:
+    // the wait keeps its own copy alive across frames and lets it go when the routine ends.
+    Routine Ask(std::shared_ptr<Answer> first, std::shared_ptr<Answer> second) {
+        auto firstAnswered = [first, tag = std::string("first answer, long enough to live on the heap")] {
+            return first->done && !tag.empty();
+        };
+        co_await WaitUntil(firstAnswered);
+        heard.push_back(first->text);
+        Answer* plain = second.get();
+        co_await WaitUntil([plain] { return plain->done; });  // nothing to destroy: fine as a temporary
+        heard.push_back(second->text);
+        auto countdown = [second, n = std::make_shared<int>(2)]() mutable { return --*n > 0; };
+        co_await WaitWhile(countdown);
+        heard.push_back("after");
+        co_await NextFrame();
+        heard.push_back("end");
+    }
+};
+
+template <typename F>
+concept AcceptedAsCondition = requires(F&& f) { WaitUntil(std::forward<F>(f)); } &&
+                              requires(F&& f) { WaitWhile(std::forward<F>(f)); };
+}  // namespace
+
+TEST(Routines, ConditionsThatOwnCapturesMustBeNamedBeforeTheWait) {
+    // g++ 12 destroys an owning temporary of a co_await expression twice; such conditions do not compile.
+    auto owning = [s = std::string("x")] { return !s.empty(); };
+    auto plain = [p = static_cast<int*>(nullptr)] { return p == nullptr; };
+    static_assert(!AcceptedAsCondition<decltype(owning)>);
+    static_assert(!AcceptedAsCondition<std::function<bool()>>);
+    static_assert(AcceptedAsCondition<decltype(owning)&>);
+    static_assert(AcceptedAsCondition<const std::function<bool()>&>);
+    static_assert(AcceptedAsCondition<decltype(plain)>);
+    static_assert(!AcceptedAsCondition<int>);
+    EXPECT_TRUE(owning() && plain());
+}
+
+TEST(Routines, AWaitKeepsItsConditionAliveAcrossFrames) {
+    struct Case {
+        const char* when;
+        int firstAt, secondAt;  // frame in which each answer comes; 0: before the routine starts
+    };
+    const std::vector<Case> cases = {
+        {"answers come frames later", 3, 6},
+        {"answers are there before the waits begin", 0, 0},
+        {"the first at once, the second later", 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Runtime::Get().Reset();
+        HeadlessRunner run(0.1f);
+        auto* a = GameObject::Create("a")->AddComponent<Asker>();
+        auto first = std::make_shared<Answer>();
+        auto second = std::make_shared<Answer>();
+        auto answer = [&](int frame) {
+            if (frame == c.firstAt) *first = {true, "yes"};
+            if (frame == c.secondAt) *second = {true, "granted"};
+        };
+        answer(0);
+        RoutineHandle h = a->StartCoroutine(a->Ask(first, second));
+        int firstHeard = -1, secondHeard = -1;
+        for (int frame = 1; frame <= 15; ++frame) {
+            answer(frame);
+            run.RunFrames(1);
+            if (firstHeard < 0 && !a->heard.empty()) firstHeard = frame;
+            if (secondHeard < 0 && a->heard.size() >= 2) secondHeard = frame;
+            if (firstHeard < 0) {
+                EXPECT_GE(first.use_count(), 2);  // the waiting condition holds its capture
+            }
+        }
+        EXPECT_EQ(a->heard, (std::vector<std::string>{"yes", "granted", "after", "end"}));
+        EXPECT_EQ(firstHeard, std::max(c.firstAt, 1));  // a wait never ends in the frame it began
+        EXPECT_EQ(secondHeard, std::max(c.secondAt, firstHeard + 1));
+        EXPECT_FALSE(a->IsRoutineRunning(h));
+        // The ended frame let go of every capture: nothing else holds the answers.
+        EXPECT_EQ(first.use_count(), 1);
+        EXPECT_EQ(second.use_count(), 1);
+    }
 }
