@@ -7,7 +7,8 @@
 //
 // Triggers report OnTriggerEnter/OnTriggerExit, solid contacts OnCollisionEnter, as with the usual
 // engine rule: only pairs where at least one side has a Rigidbody (kinematic is fine) report anything,
-// so static scenery inside a tank's trigger volume stays silent. See PhysicsWorld.h for when they arrive.
+// so static scenery inside a tank's trigger volume stays silent; and colliders on two layers told apart
+// with Physics::IgnoreLayerCollision never pair at all. See PhysicsWorld.h for when they arrive.
 //
 // Shape sizes follow the transform's lossyScale (absolute values; mesh colliders also take mirroring).
 #include <memory>

@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -41,5 +44,32 @@ void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().SetQueriesHi
 bool Physics::queriesHitBackfaces() { return PhysicsWorld::Get().queriesHitBackfaces(); }
 void Physics::SetQueriesHitBackfaces(bool hit) { PhysicsWorld::Get().SetQueriesHitBackfaces(hit); }
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+
+namespace {
+// Row i: the layers layer i pairs with; every layer pairs with every other until told otherwise.
+std::array<uint32_t, Layer::Count> g_layerPairs = [] {
+    std::array<uint32_t, Layer::Count> rows{};
+    rows.fill(LayerMask::Everything);
+    return rows;
+}();
+bool InRange(int layer) { return layer >= 0 && layer < Layer::Count; }
+}  // namespace
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!InRange(a) || !InRange(b)) return;
+    if (ignore) {
+        g_layerPairs[static_cast<size_t>(a)] &= ~LayerMask::Bit(b);
+        g_layerPairs[static_cast<size_t>(b)] &= ~LayerMask::Bit(a);
+    } else {
+        g_layerPairs[static_cast<size_t>(a)] |= LayerMask::Bit(b);
+        g_layerPairs[static_cast<size_t>(b)] |= LayerMask::Bit(a);
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return InRange(a) && InRange(b) && (g_layerPairs[static_cast<size_t>(a)] & LayerMask::Bit(b)) == 0;
+}
+
+uint32_t Physics::LayerCollisionMask(int layer) { return InRange(layer) ? g_layerPairs[static_cast<size_t>(layer)] : LayerMask::Nothing; }
 
 }  // namespace engine

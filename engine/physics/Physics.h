@@ -70,6 +70,15 @@ public:
     static bool queriesHitBackfaces();
     static void SetQueriesHitBackfaces(bool hit);
     static void SyncTransforms();
+
+    // Layers that never pair: colliders on layer a and colliders on layer b neither touch nor report
+    // triggers to each other, and the world makes no pair for them at all (a school of fish on one layer
+    // costs nothing among itself). Process-wide, like the layer names; a pair already touching stays until
+    // it parts. A body counts as on its own object's layer. Out-of-range layers are ignored.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+    // The layers that layer `layer` pairs with (bit i for layer i); Nothing for an out-of-range layer.
+    static uint32_t LayerCollisionMask(int layer);
 };
 
 }  // namespace engine

@@ -76,6 +76,19 @@ btScalar DragToDamping(float drag) {
     return static_cast<btScalar>(std::clamp(d, 0.0, 1.0));
 }
 
+// The broadphase filter of an object on `layer`: its group is the layer's bit, its mask the layers that
+// layer pairs with (Physics::IgnoreLayerCollision).
+int FilterGroup(int layer) { return static_cast<int>(LayerMask::Bit(layer)); }
+int FilterMask(int layer) { return static_cast<int>(Physics::LayerCollisionMask(layer)); }
+
+// Brings an object's filter up to date with its layer and the layer table, for the pairs made from now on.
+void RefreshFilter(btCollisionObject* o, int layer) {
+    btBroadphaseProxy* h = o->getBroadphaseHandle();
+    if (!h) return;
+    h->m_collisionFilterGroup = FilterGroup(layer);
+    h->m_collisionFilterMask = FilterMask(layer);
+}
+
 bool NearlySame(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
@@ -91,6 +104,10 @@ bool PairRule::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy*
     auto* a = static_cast<const Proxy*>(o0->getUserPointer());
     auto* b = static_cast<const Proxy*>(o1->getUserPointer());
     if (!a || !b) return false;
+    // Layers that never pair (groups and masks as set from the objects' layers).
+    if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+        (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+        return false;
     // Parts of one body never touch each other.
     if (a->body && a->body == b->body) return false;
     // Triggers report when either side has a body (kinematic or not); solids need something simulated.
@@ -204,7 +221,8 @@ void PhysicsWorld::Impl::Attach(Collider* c) {
         obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         obj->forceActivationState(ISLAND_SLEEPING);
     }
-    world.addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const int layer = c->gameObject()->layer();
+    world.addCollisionObject(obj.get(), FilterGroup(layer), FilterMask(layer));
     s.object = std::move(obj);
     if (!c->isTrigger()) WakeAround(s.object.get());
 }
@@ -360,7 +378,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     bs.proxy = Proxy{ProxyKind::Body, nullptr, b, !b->isKinematic()};
     bs.body->setUserPointer(&bs.proxy);
     impl_->ApplyBodySettings(b);
-    impl_->world.addRigidBody(bs.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    impl_->world.addRigidBody(bs.body.get(), FilterGroup(b->gameObject()->layer()), FilterMask(b->gameObject()->layer()));
     if (b->isKinematic()) bs.body->forceActivationState(DISABLE_DEACTIVATION);
 
     // Colliders below that were static (or moved with an outer body) now move with this one.
@@ -428,7 +446,7 @@ void PhysicsWorld::RefreshBodyKind(Rigidbody* b) {
         impl_->Detach(c);
         impl_->Attach(c);
     }
-    impl_->world.addRigidBody(bs.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    impl_->world.addRigidBody(bs.body.get(), FilterGroup(b->gameObject()->layer()), FilterMask(b->gameObject()->layer()));
     if (b->isKinematic()) {
         bs.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -510,9 +528,14 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody* b) {
 void PhysicsWorld::Impl::SyncAll() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* c = colliders[i];
-        if (Access::Slot(*c).object) SyncStandalone(c);
+        if (!Access::Slot(*c).object) continue;
+        SyncStandalone(c);
+        if (btCollisionObject* o = Access::Slot(*c).object.get()) RefreshFilter(o, c->gameObject()->layer());
     }
-    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(bodies[i]);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SyncBody(bodies[i]);
+        RefreshFilter(Access::Slot(*bodies[i]).body.get(), bodies[i]->gameObject()->layer());
+    }
     lastSyncFrame = Time::frameCount();
 }
 

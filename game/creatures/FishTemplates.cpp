@@ -11,6 +11,7 @@
 #include "engine/core/Statics.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animation.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/aquarium/InspectItem.h"
+#include "game/aquarium/ItemLayers.h"
 #include "game/aquarium/ParticlePresets.h"
 #include "game/creatures/AddNewFish.h"
 #include "game/creatures/EditPlayerBag.h"
@@ -166,9 +168,24 @@ const FishScriptable* Species(int id) {
     return s;
 }
 
+// A school fish's volume pairs only with what listens for fish (its tank's water volume, death areas):
+// never with other fish, the placed decorations or the ground, which a full school would otherwise
+// overlap in hundreds of pairs a frame.
+bool KeepFishPairsFew() {
+    constexpr int fish = FishTemplates::FishLayer;
+    engine::Physics::IgnoreLayerCollision(fish, fish);
+    engine::Physics::IgnoreLayerCollision(fish, game::Layer::AquariumItem);
+    engine::Physics::IgnoreLayerCollision(fish, game::Layer::AquariumBackground);
+    engine::Physics::IgnoreLayerCollision(fish, ItemLayers::RestoredObject);
+    engine::Physics::IgnoreLayerCollision(fish, ItemLayers::RestoredPlantOrWallObject);
+    return true;
+}
+
 GameObject* BuildSchoolFish(int id) {
     const FishScriptable* s = Species(id);
     if (!s) return nullptr;
+    static const bool pairsFew = KeepFishPairsFew();
+    (void)pairsFew;
     GameObject* root = GameObject::Create("Fish " + s->name);
     root->SetTag("Fish");
     root->SetLayer(FishTemplates::FishLayer);

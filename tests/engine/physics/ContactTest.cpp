@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -211,3 +215,74 @@ TEST(PhysicsCollision, KinematicAgainstStaticIsNoCollision) {
 }
 
 }  // namespace
+
+namespace {
+
+// Layers 20 and 21 are free in the engine tests; the table is process-wide, so each case restores it.
+constexpr int kSchoolLayer = 20;
+constexpr int kOtherLayer = 21;
+
+struct IgnoredLayers {
+    std::vector<std::pair<int, int>> pairs;
+    explicit IgnoredLayers(std::vector<std::pair<int, int>> p) : pairs(std::move(p)) {
+        for (auto [a, b] : pairs) Physics::IgnoreLayerCollision(a, b);
+    }
+    ~IgnoredLayers() {
+        for (auto [a, b] : pairs) Physics::IgnoreLayerCollision(a, b, false);
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsLayers, IgnoredLayerPairsMakeNoPairsWhileOtherTriggersStillReport) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> ignored;
+        Lines fishASees;  // the first fish, overlapping the second fish and a zone on kOtherLayer
+        Lines zoneSees;
+        int touchingPairs;
+    };
+    const Case cases[] = {
+        {"nothing ignored", {}, {"enter Fish", "enter Zone"}, {"enter Fish", "enter Fish"}, 3},
+        {"school ignores itself", {{kSchoolLayer, kSchoolLayer}}, {"enter Zone"}, {"enter Fish", "enter Fish"}, 2},
+        {"school ignores the zone's layer", {{kSchoolLayer, kOtherLayer}}, {"enter Fish"}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        IgnoredLayers ignored(c.ignored);
+        auto* zone = Trigger("Zone", {0, 0, 0}, {4, 4, 4})->AddComponent<Recorder>();
+        zone->gameObject()->SetLayer(kOtherLayer);
+        GameObject* a = Fish({3, 0, 0}, true);
+        GameObject* b = Fish({6, 0, 0}, true);
+        a->SetLayer(kSchoolLayer);
+        b->SetLayer(kSchoolLayer);
+        auto* seenA = a->AddComponent<Recorder>();
+        RunFrames(1);
+        b->transform()->SetPosition({3.2f, 0, 0});
+        RunFrames(2);  // apart from the zone: only the two fish overlap
+        for (int i = 0; i < 10; ++i) {  // side by side into the zone (its edge is at 2): a at 2, b at 2.2
+            a->transform()->SetPosition(a->transform()->position() + Vector3(-0.1f, 0, 0));
+            b->transform()->SetPosition(b->transform()->position() + Vector3(-0.1f, 0, 0));
+            RunFrames(1);
+        }
+        EXPECT_EQ(seenA->lines, c.fishASees);
+        EXPECT_EQ(zone->lines, c.zoneSees);
+        EXPECT_EQ(PhysicsWorld::Get().touchingPairCount(), c.touchingPairs);
+    }
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kSchoolLayer, kSchoolLayer));
+}
+
+TEST(PhysicsLayers, AnObjectMovedOntoAnIgnoredLayerStopsMakingNewPairs) {
+    IgnoredLayers ignored({{kSchoolLayer, kOtherLayer}});
+    auto* zone = Trigger("Zone", {0, 0, 0}, {2, 2, 2})->AddComponent<Recorder>();
+    zone->gameObject()->SetLayer(kOtherLayer);
+    GameObject* fish = Fish({-3, 0, 0}, true);
+    fish->SetLayer(kSchoolLayer);
+    RunFrames(1);
+    Swim(fish, {0.2f, 0, 0}, 30);  // through the zone to x = 3: ignored
+    EXPECT_TRUE(zone->lines.empty());
+    fish->SetLayer(0);
+    Swim(fish, {-0.2f, 0, 0}, 30);  // back through it on a layer that pairs
+    EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
+}
