@@ -17,6 +17,7 @@
 #include "game/aquarium/PlacedPlant.h"
 #include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
+#include "game/creatures/FishLife.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishPlaceableItem.h"
@@ -251,7 +252,8 @@ void InspectorGuiManager::RefreshGauges() {
             count(fishStatisticDecorations.get(), contents->DecorationsCount());
         }
         if (fishStatisticAmount && fish->Spawner()) {
-            const int count = fish->Spawner()->FishCount();
+            // Company means fish of its own species, as the life step counts them.
+            const int count = FishTankFacts::Of(tank).FishOfSpecies(fish->GetIdNumber());
             fishStatisticAmount->SetMarker(static_cast<float>(count));
             fishStatisticAmount->SetValueText(std::to_string(count));
         }

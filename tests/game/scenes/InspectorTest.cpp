@@ -278,6 +278,13 @@ TEST_F(InspectorTest, AFishShowsItsSpeciesBadgesAndGauges) {
     const std::string shown = inspector->fishStatisticTemperature->valueLabel->text();
     EXPECT_TRUE(shown == "24 °C" || shown == "23 °C") << shown;
     EXPECT_NE(inspector->fishStatisticHunger->valueLabel->text(), "");
+
+    // The school counts the fish's own species, not every fish in the tank.
+    AddFish("fish_guppy");
+    AddFish("fish_guppy");
+    AddFish("fish_neon_tetra");
+    runner.RunFrames(2);
+    EXPECT_EQ(inspector->fishStatisticAmount->valueLabel->text(), "2");
 }
 
 TEST_F(InspectorTest, SellingPaysTheCostTruncatedAndADeadFishPaysZeroWithTheFloatingText) {
