@@ -75,6 +75,34 @@ inline std::string FileBytes(const std::filesystem::path& file) {
     return out.str();
 }
 
+// One headless run of the game program playing `script` (written to `dir`/play.txt), with what it
+// printed to stderr. The runtime is reset first, as at a real start.
+struct ScriptRun {
+    int code = 1;
+    std::string errors;
+};
+inline ScriptRun PlayScript(const std::string& dir, const std::string& script, bool developer = false) {
+    engine::Runtime::Get().Reset();
+    const std::string path = (std::filesystem::path(dir) / "play.txt").string();
+    std::ofstream(path) << script;
+    app::AppOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    options.fixedDt = Frame;
+    options.developer = developer;
+    options.inputScript = path;
+    std::ostringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    ScriptRun run;
+    {
+        app::GameApp game;
+        run.code = game.Start(options) ? game.Run() : 1;
+    }
+    std::cerr.rdbuf(old);
+    run.errors = captured.str();
+    return run;
+}
+
 // Runs an aquarium-sim command in this process; returns its exit code and what it printed.
 inline int Sim(int (*command)(std::span<const std::string>), std::vector<std::string> args, std::string* out = nullptr) {
     std::ostringstream captured;

@@ -21,35 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WriteScript(const std::string& dir, const std::string& text) {
-    const std::string path = (fs::path(dir) / "play.txt").string();
-    std::ofstream(path) << text;
-    return path;
-}
-
-struct RunResult {
-    int code = 0;
-    std::string errors;
-};
-
-RunResult Play(const std::string& dir, const std::string& script, bool developer = true) {
-    engine::Runtime::Get().Reset();
-    app::AppOptions options;
-    options.dataDir = dir;
-    options.headless = true;
-    options.fixedDt = e2e::Frame;
-    options.developer = developer;
-    options.inputScript = WriteScript(dir, script);
-    std::ostringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    RunResult r;
-    {
-        app::GameApp game;
-        r.code = game.Start(options) ? game.Run() : 1;
-    }
-    std::cerr.rdbuf(old);
-    r.errors = captured.str();
-    return r;
+// Scripts here play in developer mode unless a case says otherwise.
+e2e::ScriptRun Play(const std::string& dir, const std::string& script, bool developer = true) {
+    return e2e::PlayScript(dir, script, developer);
 }
 
 // The consent screen of a fresh game: confirm the age, accept, and let the game scene open.
@@ -79,7 +53,7 @@ TEST(ScriptedPlay, TwoLevelsFromTheDeveloperPanelAreClaimedAndPaidExactly) {
               "tap-widget PlayerLevelUpPanel/Panel/ClaimButton\nwait 30\n"
               "tap-widget PlayerLevelUpPanel/Panel/ClaimButton\nwait 30\n"
               "dump-ui " + (fs::path(dir) / "ui.json").string() + "\nquit\n";
-    const RunResult run = Play(dir, script);
+    const e2e::ScriptRun run = Play(dir, script);
     ASSERT_EQ(run.code, 0) << run.errors;
 
     int money = 200, gems = 0;
@@ -129,7 +103,7 @@ TEST(ScriptedPlay, TwoLevelsFromTheDeveloperPanelAreClaimedAndPaidExactly) {
 
 TEST(ScriptedPlay, WithoutDeveloperModeThePanelNeverOpens) {
     const std::string dir = e2e::FreshDataDir("scripted-no-dev");
-    const RunResult run = Play(dir, kAcceptConsent + "key F2\nwait 5\ntap-text +50 exp\n", false);
+    const e2e::ScriptRun run = Play(dir, kAcceptConsent + "key F2\nwait 5\ntap-text +50 exp\n", false);
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.errors.find("line 8: no active, pressable widget shows +50 exp"), std::string::npos) << run.errors;
 }
@@ -149,7 +123,7 @@ TEST(ScriptedPlay, BadLinesStopTheRunWithTheirLineNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const RunResult run = Play(e2e::FreshDataDir("scripted-bad"), c.script, false);
+        const e2e::ScriptRun run = Play(e2e::FreshDataDir("scripted-bad"), c.script, false);
         EXPECT_NE(run.code, 0);
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }

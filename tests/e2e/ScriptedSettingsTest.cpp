@@ -25,24 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 int Play(const std::string& dir, const std::string& script, std::string& errors) {
-    engine::Runtime::Get().Reset();
-    const std::string path = (fs::path(dir) / "play.txt").string();
-    std::ofstream(path) << script;
-    app::AppOptions options;
-    options.dataDir = dir;
-    options.headless = true;
-    options.fixedDt = e2e::Frame;
-    options.inputScript = path;
-    std::ostringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    int code = 1;
-    {
-        app::GameApp game;
-        code = game.Start(options) ? game.Run() : 1;
-    }
-    std::cerr.rdbuf(old);
-    errors = captured.str();
-    return code;
+    const e2e::ScriptRun run = e2e::PlayScript(dir, script);
+    errors = run.errors;
+    return run.code;
 }
 
 // The text of the active element at `path` in a dump-ui file; nothing when it is not on screen.

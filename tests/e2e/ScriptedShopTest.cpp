@@ -54,24 +54,9 @@ TEST(ScriptedShop, ANewPlayersFirstTankFromAnInputScript) {
         rail + "ShopCategoryFish\nwait 5\ntap-text " + Name("fish_guppy") + "\nwait 5\n" + buy + buy + "wait 120\n" +
         rail + "ShopCategoryFood\nwait 5\ntap-text " + Name("food_carnivore") + "\nwait 70\n" + buy +
         "tap-widget Shop/Window/Frame/CloseButton\nwait 120\nquit\n";
-    const std::string path = (fs::path(dir) / "first-tank.txt").string();
-    std::ofstream(path) << script;
-
     {
-        app::AppOptions options;
-        options.dataDir = dir;
-        options.headless = true;
-        options.fixedDt = e2e::Frame;
-        options.inputScript = path;
-        std::ostringstream errors;
-        std::streambuf* old = std::cerr.rdbuf(errors.rdbuf());
-        int code = 1;
-        {
-            app::GameApp game;
-            code = game.Start(options) ? game.Run() : 1;
-        }
-        std::cerr.rdbuf(old);
-        ASSERT_EQ(code, 0) << errors.str();
+        const e2e::ScriptRun run = e2e::PlayScript(dir, script);
+        ASSERT_EQ(run.code, 0) << run.errors;
     }
     const int paid = Price("tank_nano") + Price("filter_sponge") + Price("heater") + Price("stone_small_round_gray") +
                      Price("plant_vallisneria") + 2 * Price("fish_guppy") + Price("food_carnivore");
