@@ -20,6 +20,7 @@
 #include "game/localization/LocalizedTexts.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RateAppManager.h"
+#include "game/services/RewardedVideo.h"
 
 namespace game {
 
@@ -121,8 +122,12 @@ void PlayerLevelUpPanel::ClaimBasicReward() { Claim(1); }
 void PlayerLevelUpPanel::ClaimRvReward() { Claim(2); }
 
 void PlayerLevelUpPanel::TryClaimAdReward() {
-    // There is no rewarded video to show: the button stays off and the plain claim works.
-    if (engine::Button* ad = claimAdRewardButton.get()) ad->SetInteractable(false);
+    RewardedVideo::Request(this, claimAdRewardButton.get(), [this](AdsManager::AdResult r) { HandleShowAdResult(r); });
+}
+
+void PlayerLevelUpPanel::HandleShowAdResult(AdsManager::AdResult result) {
+    if (result == AdsManager::AdResult::Completed) ClaimRvReward();
+    RewardedVideo::Finish(claimAdRewardButton.get());
 }
 
 void PlayerLevelUpPanel::Hide() {
@@ -137,7 +142,8 @@ void PlayerLevelUpPanel::Hide() {
 void PlayerLevelUpPanel::OnEnable() {
     if (engine::Button* b = claimBasicRewardButton.get()) b->onClick.Add([this] { ClaimBasicReward(); }, this);
     if (engine::Button* b = claimAdRewardButton.get()) {
-        b->SetInteractable(false);
+        // Offered again each time the panel opens, also after a tap found no video to show.
+        b->SetInteractable(true);
         b->onClick.Add([this] { TryClaimAdReward(); }, this);
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/PlayerLevelTable.h"
+#include "game/services/AdsManager.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ public:
     engine::Ref<engine::Transform> currencyRewardsRoot;
     engine::Ref<engine::Button> claimBasicRewardButton;
     engine::Ref<engine::Text> basicRewardButtonLabel;
-    engine::Ref<engine::Button> claimAdRewardButton;  // never interactable: there is no rewarded video
+    engine::Ref<engine::Button> claimAdRewardButton;
     engine::Ref<engine::Text> adRewardButtonLabel;
     std::vector<engine::Ref<PlayerLevelUpUnlockedObjectUI>> spawnedItems;
     std::vector<engine::Ref<CurrencyRewardEntryUI>> spawnedCurrencyRewardItems;
@@ -64,7 +65,9 @@ public:
     void ClaimBasicReward();
     // The same with every amount doubled (after a completed rewarded video).
     void ClaimRvReward();
+    // The ad claim: plays a rewarded video and, when it was watched to the end, claims doubled.
     void TryClaimAdReward();
+    void HandleShowAdResult(AdsManager::AdResult result);
     void ApplyCurrencyReward(RewardCurrencyType currencyType, int amount);
     void Hide();
 

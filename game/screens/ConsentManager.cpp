@@ -102,7 +102,7 @@ void ConsentManager::OnConsentFormDismissed(const std::string& formError) {
         AdsManager& ads = AdsManager::Instance();
         ads.Initialize();
         ads.LoadRewardedAd();
-        ads.SetConsent(true);
+        ads.Network().SetConsent(true);
     } else {
         engine::Log::Info("Ads may not be requested; the game starts without ads");
     }

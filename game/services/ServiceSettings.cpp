@@ -38,6 +38,15 @@ ServiceSettings ServiceSettings::Load(const std::string& path) {
     if (const auto* v = root.Find("privacyPolicyUrl"); v && v->IsString()) s.privacyPolicyUrl = v->AsString();
     if (const auto* v = root.Find("consentFormRequired"); v && v->IsBool()) s.consentFormRequired = v->AsBool();
     if (const auto* v = root.Find("maintenance"); v && v->IsBool()) s.maintenance = v->AsBool();
+    if (const auto* v = root.Find("adAppKey"); v && v->IsString()) {
+        const std::string key = v->AsString();
+        const bool wellFormed = key.size() == 9 && key.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (wellFormed) {
+            s.adAppKey = key;
+        } else {
+            engine::Log::Warning("Service settings " + path + ": adAppKey must be 9 lowercase hexadecimal characters; using the default");
+        }
+    }
     return s;
 }
 

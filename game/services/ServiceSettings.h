@@ -6,6 +6,8 @@
 //   consentFormRequired  true where the law asks for the separate privacy form after the consent
 //                        screen (it is shown once; the answer is kept); false shows no form
 //   maintenance          true keeps the game closed behind the maintenance notice
+//   adAppKey             the game's application key at the ad network: 9 lowercase hexadecimal
+//                        characters (anything else is refused with a warning)
 //
 // A missing or damaged file logs a warning and leaves the defaults below.
 #include <string>
@@ -16,6 +18,7 @@ struct ServiceSettings {
     std::string privacyPolicyUrl = "https://aquarium-game.example/privacy";
     bool consentFormRequired = false;
     bool maintenance = false;
+    std::string adAppKey = "4f1c2a9e7";
 
     // Loaded from the shared game data's content folder on first use; tests may replace it.
     static ServiceSettings& Shared();

@@ -24,7 +24,9 @@
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/economy/PlayerLevelUpUnlockedObjectUI.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/ScriptedAdNetwork.h"
 
 namespace game {
 namespace {
@@ -263,10 +265,51 @@ TEST_F(PlayerLevelTest, DoubledClaimPaysTwiceEveryReward) {
     runner.RunFrames(1);
     levels->AddExpCheckPlayerLevelUp(100);
     runner.RunFrames(3);
-    EXPECT_FALSE(panel->claimAdRewardButton->IsInteractable()) << "no rewarded video yet";
+    EXPECT_TRUE(panel->claimAdRewardButton->IsInteractable()) << "offered until a tap finds no video";
     panel->ClaimRvReward();
     EXPECT_EQ(money->GetMoney(), 260);
     EXPECT_EQ(gems->GetMoney(), 2);
+}
+
+TEST_F(PlayerLevelTest, TheAdClaimPaysDoubleOnlyForAWatchedVideo) {
+    using Outcome = ScriptedAdNetwork::Outcome;
+    struct Case {
+        Outcome outcome;
+        int moneyGained, gemsGained;
+        bool stillShown;
+        bool adButtonBack;
+    };
+    const Case cases[] = {
+        {Outcome::Completed, 100, 10, false, true},
+        {Outcome::Skipped, 0, 0, true, true},
+        {Outcome::ClosedEarly, 0, 0, true, true},
+        {Outcome::Failed, 0, 0, true, true},
+        {Outcome::NeverReady, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ScriptedAdNetwork::OutcomeName(c.outcome));
+        ScriptedAdNetwork& net = AdsManager::Instance().UseScripted();
+        net.outcome = c.outcome;
+        AdsManager::Instance().Initialize();
+        AdsManager::Instance().LoadRewardedAd();
+        runner.RunFrames(1);
+        const int money0 = money->GetMoney(), gems0 = gems->GetMoney();
+        panel->Show(2, {}, {{M, 50}, {G, 5}});
+        runner.RunFrames(1);
+        ASSERT_TRUE(panel->claimAdRewardButton->IsInteractable());
+        panel->claimAdRewardButton->Press();
+        EXPECT_EQ(money->GetMoney() - money0, c.moneyGained);
+        EXPECT_EQ(gems->GetMoney() - gems0, c.gemsGained);
+        EXPECT_EQ(panel->IsShown(), c.stillShown);
+        if (c.stillShown) {
+            EXPECT_EQ(panel->claimAdRewardButton->IsInteractable(), c.adButtonBack);
+            // Whatever the video did, the plain claim still pays the level's own rewards.
+            panel->claimBasicRewardButton->Press();
+            EXPECT_EQ(money->GetMoney() - money0, 50);
+            EXPECT_EQ(gems->GetMoney() - gems0, 5);
+        }
+        EXPECT_FALSE(panel->IsShown());
+    }
 }
 
 }  // namespace

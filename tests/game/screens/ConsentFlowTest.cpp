@@ -21,6 +21,7 @@
 #include "game/scenes/ConsentScreen.h"
 #include "game/screens/ConsentManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ScriptedAdNetwork.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/Services.h"
@@ -131,6 +132,7 @@ TEST_F(ConsentFlow, EveryServiceOutcomeStartsTheGameAndOnlyAGoodOneStartsAds) {
         consent->formError = c.formError;
         consent->canRequestAds = c.canRequestAds;
         PlayerPrefs::SetInt("WasConsentAccepted", 1);
+        ScriptedAdNetwork& ads = AdsManager::Instance().UseScripted();
         engine::LogCapture log;
         ConsentManager* m = Build();
         EXPECT_TRUE(m->wentToGame());
@@ -138,8 +140,8 @@ TEST_F(ConsentFlow, EveryServiceOutcomeStartsTheGameAndOnlyAGoodOneStartsAds) {
         EXPECT_FALSE(Shown(m->consentBackground));
         EXPECT_EQ(consent->formRequests, c.formRequests);
         EXPECT_EQ(AdsManager::Instance().WasInitialized(), c.adsStarted);
-        EXPECT_EQ(AdsManager::Instance().IsRewardedAdRequested(), c.adsStarted);
-        EXPECT_EQ(AdsManager::Instance().HasConsent(), c.adsStarted);
+        EXPECT_EQ(ads.rewardedLoads, c.adsStarted ? 1 : 0);
+        EXPECT_EQ(ads.consent.value_or(false), c.adsStarted);
         EXPECT_TRUE(AnalyticsManager::Shared().WasInitialized());
         if (c.logged) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged) || log.Contains(engine::LogLevel::Info, c.logged));
