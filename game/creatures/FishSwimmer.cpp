@@ -265,8 +265,17 @@ Vector3 FishSwimmer::GetRandomWaypoint() const {
     const Vector3 size = spawner->_spawnSphereDimensions;
     const float x = engine::Random::Range(-size.x / 2.0f, size.x / 2.0f);
     const float z = engine::Random::Range(-size.z / 2.0f, size.z / 2.0f);
-    const float y = engine::Random::Range(-size.y / 2.0f, size.y / 2.0f);
+    const float y = SpreadOverColumn(engine::Random::Range(-1.0f, 1.0f)) * size.y / 2.0f;
     return spawner->transform()->position() + Vector3(x, y, z);
+}
+
+// A fish crossing from one waypoint to the next spends most of its time between them, so evenly drawn
+// heights keep a school in the middle of the water. Drawing the heights towards the top and the
+// bottom (the square root of the draw's distance from the middle: a density rising linearly to the
+// ends) lets the paths fill the whole column. The same one draw, so the random sequence is unchanged.
+float FishSwimmer::SpreadOverColumn(float u) {
+    const float a = std::sqrt(std::min(std::fabs(u), 1.0f));
+    return u < 0.0f ? -a : a;
 }
 
 void FishSwimmer::SetNewWaypoint(const Vector3& position) {

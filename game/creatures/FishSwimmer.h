@@ -70,6 +70,8 @@ public:
     void Wander(float delay);
     void SetRandomWaypoint();
     engine::Vector3 GetRandomWaypoint() const;
+    // A waypoint's height in the swim box (-1 bottom, 1 top) from an even draw `u` in -1..1.
+    static float SpreadOverColumn(float u);
     // Sets the waypoint and a new random turn direction (fish mover, stocking).
     void SetNewWaypoint(const engine::Vector3& position);
     void GetStartPos();

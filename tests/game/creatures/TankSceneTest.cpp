@@ -1,6 +1,6 @@
 // A real tank from its template, stocked with ten fish of three species and furnished with
 // decorations, a filter and a heater, run headless for ten simulated minutes: the fish stay in the
-// water, keep reaching their waypoints and the scene does not grow.
+// water, keep reaching their waypoints, use the whole height of the water and the scene does not grow.
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -64,7 +64,22 @@ struct Watch {
     int framesOutside = 0;
 };
 
-TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuck) {
+// Where in the swim box's height the school spends its time: bottom quarter, middle half, top quarter.
+struct ColumnUse {
+    long bottom = 0, middle = 0, top = 0;
+    void Add(float heightInBox) {
+        if (heightInBox < 0.25f) {
+            ++bottom;
+        } else if (heightInBox > 0.75f) {
+            ++top;
+        } else {
+            ++middle;
+        }
+    }
+    double Share(long n) const { return static_cast<double>(n) / static_cast<double>(bottom + middle + top); }
+};
+
+TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterOverItsWholeHeightAndNeverGetStuck) {
     engine::Random::InitState(20261);
     TankController* tank = MakeTank(2);
     ASSERT_NE(tank, nullptr);
@@ -105,6 +120,9 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
     const engine::Bounds water = waterVolume->gameObject()->GetComponent<engine::BoxCollider>()->bounds();
 
     std::map<SchoolChild*, Watch> watch;
+    ColumnUse column;
+    const float boxBottom = school->transform()->position().y - school->_spawnSphereDimensions.y * 0.5f;
+    const float boxHeight = school->_spawnSphereDimensions.y;
     const size_t objectsAtStart = engine::Runtime::Get().objects().size();
     const int collidersAtStart = engine::PhysicsWorld::Get().colliderCount();
     const int framesPerMinute = static_cast<int>(60.0f / Frame + 0.5f);
@@ -118,6 +136,7 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
                 if (f->Swimmer()._stuckCounter < w8.lastStuck) ++w8.arrivals;
                 w8.lastStuck = f->Swimmer()._stuckCounter;
                 if (!water.Contains(f->transform()->position())) ++w8.framesOutside;
+                column.Add((f->transform()->position().y - boxBottom) / boxHeight);
             }
         }
         minuteMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -129,6 +148,10 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
         EXPECT_GE(w8.arrivals, 20) << f->gameObject()->name() << " reached too few waypoints";
         EXPECT_FALSE(f->CatchFish().IsFishDead) << f->gameObject()->name();
     }
+    // The school uses the whole height of the water: evenly drawn waypoint heights kept it in the
+    // middle half about 70% of the time, the top and bottom quarters 14-16% each.
+    EXPECT_GE(column.Share(column.bottom), 0.18) << "too little time near the soil";
+    EXPECT_GE(column.Share(column.top), 0.18) << "too little time near the surface";
     // Nothing piles up frame after frame: the same objects and colliders as at the start, so the
     // frame cost stays where it started (printed below; the benchmark measures it).
     EXPECT_EQ(engine::Runtime::Get().objects().size(), objectsAtStart);
@@ -137,7 +160,8 @@ TEST(TankScene, TenFishOfThreeSpeciesSwimTenMinutesInsideTheWaterAndNeverGetStuc
     for (double ms : minuteMs) std::printf(" %.0f", ms);
     std::printf("\n[ scene    ] waypoints reached:");
     for (SchoolChild* f : fish) std::printf(" %d", watch[f].arrivals);
-    std::printf("\n");
+    std::printf("\n[ scene    ] time in the bottom quarter %.2f, middle half %.2f, top quarter %.2f\n",
+                column.Share(column.bottom), column.Share(column.middle), column.Share(column.top));
 }
 
 }  // namespace
