@@ -4,6 +4,7 @@
 // queue and back to front). Pointers stay valid for the duration of the DrawView call only.
 #include <string>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -37,6 +38,7 @@ struct DrawItem {
     Color color;         // outline colour, or the shadow's darkness in alpha
     float width = 0;     // outline width in pixels
     const GameObject* object = nullptr;
+    bool castsShadow = false;  // drawn into the light's shadow map too (opaque meshes that cast)
 };
 
 struct ViewSetup {
@@ -60,6 +62,9 @@ struct ViewSetup {
     float occlusion = 0.6f;
     Color fogColor;
     float fogDensity = 0;
+    // The main light's shadows: the world box they cover and how dark they are (0: none).
+    Bounds shadowArea;
+    float shadowStrength = 0;
     float time = 0;
 };
 

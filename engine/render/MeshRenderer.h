@@ -1,7 +1,8 @@
 #pragma once
 // Draws the MeshFilter's mesh of its object with one material per sub-mesh (extra materials draw the
-// last sub-mesh again, as an overlay). Lit without shadow maps: "contactShadow" adds a soft dark
-// patch under the object's bounds so it stands on what is below it.
+// last sub-mesh again, as an overlay). "contactShadow" adds a soft dark patch under the object's
+// bounds so it stands on what is below it; "castShadows" puts it into the main light's shadow map
+// where the scene asks for one.
 //
 // Shared versus own materials: sharedMaterial(s) are the assets, shared with every other renderer.
 // material() / materials() first replace each shared material of this renderer by a copy named
@@ -49,6 +50,10 @@ public:
 
     bool contactShadow() const { return contactShadow_; }
     void SetContactShadow(bool on) { contactShadow_ = on; }
+    // Whether its opaque sub-meshes cast the main light's shadow (on by default; see
+    // RenderSettings::shadowArea). Transparent materials never cast.
+    bool castShadows() const { return castShadows_; }
+    void SetCastShadows(bool on) { castShadows_ = on; }
 
     MeshFilter* meshFilter() const;
 
@@ -60,6 +65,7 @@ private:
     std::vector<bool> owned_;
     MaterialPropertyBlock block_;
     bool contactShadow_ = false;
+    bool castShadows_ = true;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct Values {
     float fogDensity = 0.0f;
     float bloom = 0.0f;
     float bloomThreshold = 0.78f;
+    Bounds shadowArea;
+    float shadowStrength = 0.0f;
 };
 Values& V() {
     static Values v;
@@ -44,5 +46,9 @@ float RenderSettings::bloomIntensity() { return V().bloom; }
 void RenderSettings::SetBloomIntensity(float v) { V().bloom = Mathf::Clamp(v, 0.0f, 4.0f); }
 float RenderSettings::bloomThreshold() { return V().bloomThreshold; }
 void RenderSettings::SetBloomThreshold(float v) { V().bloomThreshold = Mathf::Clamp(v, 0.0f, 1.0f); }
+Bounds RenderSettings::shadowArea() { return V().shadowArea; }
+void RenderSettings::SetShadowArea(const Bounds& area) { V().shadowArea = area; }
+float RenderSettings::shadowStrength() { return V().shadowStrength; }
+void RenderSettings::SetShadowStrength(float v) { V().shadowStrength = Mathf::Clamp01(v); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Scene-wide lighting values (reset between tests): a three-colour ambient (sky from above, equator
 // at the horizon, ground from below) that gives the soft room light without shadow maps, and the
 // occlusion strength used for the gentle darkening towards the ground.
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ public:
     static void SetBloomIntensity(float v);
     static float bloomThreshold();
     static void SetBloomThreshold(float v);
+    // Shadows of the main directional light: a shadow map over the world box `shadowArea`, darkening
+    // the light that reaches lit surfaces by up to `shadowStrength` (0..1; 0 turns it off, as does an
+    // empty box). Only what lies inside the box receives shadows, so a scene names the small part of
+    // the world its camera looks at (the map's detail spreads over the whole box). Backends without
+    // pixels ignore it.
+    static Bounds shadowArea();
+    static void SetShadowArea(const Bounds& area);
+    static float shadowStrength();
+    static void SetShadowStrength(float v);
 };
 
 }  // namespace engine

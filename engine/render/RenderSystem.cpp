@@ -71,6 +71,12 @@ ViewSetup RenderSystem::MakeView(const Camera& cam) {
     v.occlusion = RenderSettings::occlusionStrength();
     v.fogColor = RenderSettings::fogColor();
     v.fogDensity = RenderSettings::fogDensity();
+    const Bounds area = RenderSettings::shadowArea();
+    const bool emptyArea = area.extents.x <= 0 || area.extents.y <= 0 || area.extents.z <= 0;
+    if (v.hasLight && !emptyArea) {
+        v.shadowArea = area;
+        v.shadowStrength = RenderSettings::shadowStrength();
+    }
     v.time = Time::time();
     return v;
 }
@@ -108,6 +114,8 @@ void RenderSystem::CollectDraws(const Camera& cam, std::vector<DrawItem>& out, R
             d.queue = d.material->renderQueue();
             d.distance = dist;
             d.object = go;
+            d.castsShadow = r->castShadows() && d.queue <= RenderQueue::GeometryLast && !d.material->isTransparent() &&
+                            d.material->shader()->blend() == BlendMode::Opaque;
             out.push_back(d);
         }
         if (r->contactShadow()) {

@@ -194,6 +194,11 @@ void Lighting() {
     // A gentle glow on the water's highlights and the glass's bright edges.
     engine::RenderSettings::SetBloomIntensity(0.35f);
     engine::RenderSettings::SetBloomThreshold(0.86f);
+    // Shadows of the room light over the bench top and whatever tank stands on it (the largest tank
+    // is as wide as the bench); the floor and the rest of the room keep their soft contact patches.
+    const float top = GameSceneRoom::BenchTopHeight;
+    engine::RenderSettings::SetShadowArea(engine::Bounds({0, top + 0.3f, 0}, {1.8f, 0.72f, 0.9f}));
+    engine::RenderSettings::SetShadowStrength(0.72f);
 
     GameObject* sun = GameObject::Create("Sun");
     // Late-afternoon light from high over the player's left shoulder, so the tank front and the
@@ -219,13 +224,17 @@ void Walls(engine::Transform* room, const engine::MaterialPtr& wall, const engin
     };
     for (const Side& s : sides) {
         const engine::Quaternion turn = engine::Quaternion::Euler(0, s.yaw, 0);
-        Piece(s.name, room, engine::MeshGen::Quad(kHalfRoom * 2.0f, kWallHeight), wall, s.position, turn);
+        Piece(s.name, room, engine::MeshGen::Quad(kHalfRoom * 2.0f, kWallHeight), wall, s.position, turn)
+            ->GetComponent<engine::MeshRenderer>()
+            ->SetCastShadows(false);
         const Vector3 inward = turn * Vector3(0, 0, -0.012f);
         Piece("Skirting", room, engine::MeshGen::Box({kHalfRoom * 2.0f, 0.12f, 0.024f}), skirting,
               Vector3(s.position.x, 0.06f, s.position.z) + inward, turn);
     }
     Piece("Ceiling", room, engine::MeshGen::Plane(kHalfRoom * 2.0f, kHalfRoom * 2.0f), wall, {0, kWallHeight, 0},
-          engine::Quaternion::Euler(180.0f, 0, 0));
+          engine::Quaternion::Euler(180.0f, 0, 0))
+        ->GetComponent<engine::MeshRenderer>()
+        ->SetCastShadows(false);
 }
 
 void Window(engine::Transform* room, const engine::MaterialPtr& frameWood) {

@@ -106,6 +106,7 @@ bool Program::Build(const ShaderSource& src) {
     u.screenSize = L("uScreenSize");
     u.texture = L("uTexture");
     if (u.sceneDepth >= 0) glUniform1i(u.sceneDepth, 7);
+    if (const GLint shadowMap = L("uShadowMap"); shadowMap >= 0) glUniform1i(shadowMap, 6);
     if (u.texture >= 0) glUniform1i(u.texture, 0);
     glUseProgram(0);
     return true;

@@ -26,6 +26,8 @@ namespace gl {
 constexpr GLenum kMaxAnisotropy = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
 constexpr GLenum kAnisotropy = 0x84FE;     // GL_TEXTURE_MAX_ANISOTROPY_EXT
 constexpr int kDepthUnit = 7;
+constexpr int kShadowUnit = 6;
+constexpr int kShadowMapSize = 2048;
 
 struct GlTexture : GpuResource {
     GLuint tex = 0;
@@ -177,6 +179,44 @@ struct BloomTargets {
     }
 };
 
+// The main light's shadow map: one depth texture that compares as it is sampled (the lit program
+// reads it as a sampler2DShadow, each tap filtered between four texels).
+struct ShadowMap {
+    int size = 0;
+    GLuint tex = 0, fbo = 0;
+    uint32_t generation = 0;
+
+    void Destroy() {
+        if (tex && Alive(generation)) {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteTextures(1, &tex);
+        }
+        tex = fbo = 0;
+        size = 0;
+    }
+    bool Ensure(int s) {
+        if (s == size && tex && Alive(generation)) return true;
+        Destroy();
+        generation = Generation();
+        size = s;
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+};
+
 struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLuint outlineVao = 0, outlineVbo = 0;
@@ -200,8 +240,15 @@ struct GlMesh : GpuResource {
 
 struct GlRenderer::Impl {
     gl::Program lit, glass, water, waterSurface, unlit, particles, outline, shadow, ui;
-    gl::Program bloomBright, bloomBlur, bloomCompose;
+    gl::Program bloomBright, bloomBlur, bloomCompose, shadowDepth;
     gl::BloomTargets bloom;
+    gl::ShadowMap shadowMap;
+    // This view's shadow: world to shadow-map texture coordinates and depth, the size of one texel in
+    // world units, and the strength (0 when the view has none).
+    Matrix4x4 shadowMatrix = Matrix4x4::identity();
+    float shadowTexel = 0;
+    float shadowStrength = 0;
+    bool shadowReady = false;
     GLuint fullScreenVao = 0;
     bool glowDone = false;
     GLuint white = 0;
@@ -424,6 +471,9 @@ struct GlRenderer::Impl {
         Uniform(p.u.fogColor, v.fogColor);
         Uniform(p.u.fogDensity, v.fogDensity);
         if (p.u.nearFar >= 0) glUniform2f(p.u.nearFar, v.nearClip, v.farClip);
+        if (GLint l = p.Loc("uShadowMatrix"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, shadowMatrix.data());
+        if (GLint l = p.Loc("uShadowStrength"); l >= 0) glUniform1f(l, shadowStrength);
+        if (GLint l = p.Loc("uShadowTexel"); l >= 0) glUniform1f(l, shadowTexel);
         if (p.u.viewportSize >= 0) glUniform2f(p.u.viewportSize, std::max(viewportPx.width, 1.0f), std::max(viewportPx.height, 1.0f));
     }
 
@@ -592,6 +642,75 @@ struct GlRenderer::Impl {
         glDepthMask(GL_TRUE);
     }
 
+    // The main light's view of the view's shadow area: an orthographic box round the area, looking
+    // along the light, reaching a little back towards the light so casters above the area are kept.
+    static void LightMatrices(const ViewSetup& v, Matrix4x4& lightView, Matrix4x4& lightProj, float& texelWorld) {
+        const Vector3 dir = v.lightDirection.normalized();
+        const Bounds& a = v.shadowArea;
+        const float radius = a.extents.magnitude();
+        const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();
+        lightView = Matrix4x4::LookAtView(a.center - dir * (radius + 1.0f), a.center, up);
+        Vector3 lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 c((i & 1) ? a.max().x : a.min().x, (i & 2) ? a.max().y : a.min().y,
+                            (i & 4) ? a.max().z : a.min().z);
+            const Vector3 l = lightView.MultiplyPoint3x4(c);
+            lo = Vector3::Min(lo, l);
+            hi = Vector3::Max(hi, l);
+        }
+        // Casters up to 0.6 units above the area still throw their shadow into it.
+        lightProj = Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, std::max(lo.z - 0.6f, 0.01f), hi.z + 0.01f);
+        texelWorld = std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(gl::kShadowMapSize);
+    }
+
+    // Draws the view's shadow casters into the shadow map (with the lit program's own vertex
+    // movement, so swaying leaves and swimming fish cast what is seen) and readies the matrix the
+    // lit program reads it with. Leaves shadowStrength at 0 when the view has no shadows.
+    void RenderShadowMap(const ViewSetup& v, std::span<const DrawItem> items) {
+        shadowStrength = 0;
+        if (v.shadowStrength <= 0 || !shadowReady) return;
+        if (std::none_of(items.begin(), items.end(), [](const DrawItem& d) { return d.castsShadow; })) return;
+        if (!shadowMap.Ensure(gl::kShadowMapSize)) return;
+        Matrix4x4 lightView, lightProj;
+        LightMatrices(v, lightView, lightProj, shadowTexel);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
+        glViewport(0, 0, shadowMap.size, shadowMap.size);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        SetBlend(BlendMode::Opaque);
+        // Both faces: fins, leaves and planks are thin sheets; the slope bias keeps lit faces clear.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glUseProgram(shadowDepth.id());
+        if (shadowDepth.u.view >= 0) glUniformMatrix4fv(shadowDepth.u.view, 1, GL_FALSE, lightView.data());
+        if (shadowDepth.u.proj >= 0) glUniformMatrix4fv(shadowDepth.u.proj, 1, GL_FALSE, lightProj.data());
+        Uniform(shadowDepth.u.time, v.time);
+        for (const DrawItem& d : items) {
+            if (!d.castsShadow || !d.mesh || !d.material) continue;
+            gl::GlMesh* g = Upload(*d.mesh);
+            if (!g || d.subMesh < 0 || d.subMesh >= static_cast<int>(g->ranges.size())) continue;
+            const auto [first, count] = g->ranges[static_cast<size_t>(d.subMesh)];
+            if (!count) continue;
+            SetModel(shadowDepth, d.model);
+            ApplyMaterial(shadowDepth, d.material, d.overrides);
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 4));
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindVertexArray(0);
+        // Clip space to texture space: x, y and depth from -1..1 to 0..1.
+        const Matrix4x4 toTexture = Matrix4x4::Translate(Vector3(0.5f, 0.5f, 0.5f)) * Matrix4x4::Scale(Vector3(0.5f, 0.5f, 0.5f));
+        shadowMatrix = toTexture * lightProj * lightView;
+        shadowStrength = v.shadowStrength;
+        glActiveTexture(GL_TEXTURE0 + gl::kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.tex);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
     void DrawShadow(const DrawItem& d) {
         gl::GlMesh* g = Upload(*shadowQuad);
         if (!g) return;
@@ -617,6 +736,8 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>()), window
           m.outline.Build(gl::OutlineSource()) && m.shadow.Build(gl::ShadowSource()) && m.ui.Build(gl::UiSource()) &&
           m.bloomBright.Build(gl::BloomBrightSource()) && m.bloomBlur.Build(gl::BloomBlurSource()) &&
           m.bloomCompose.Build(gl::BloomComposeSource());
+    // Without the shadow program the picture simply has no shadow map.
+    m.shadowReady = m.shadowDepth.Build(gl::ShadowDepthSource());
     glGenVertexArrays(1, &m.fullScreenVao);
     glGenTextures(1, &m.white);
     glBindTexture(GL_TEXTURE_2D, m.white);
@@ -672,6 +793,7 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &m.uiVao);
         glDeleteVertexArrays(1, &m.fullScreenVao);
         m.bloom.Destroy();
+        m.shadowMap.Destroy();
         GLuint bufs[2] = {m.uiVbo, m.uiEbo};
         glDeleteBuffers(2, bufs);
     }
@@ -701,6 +823,7 @@ void GlRenderer::DrawView(const ViewSetup& view, std::span<const DrawItem> items
     if (!t || !t->msFbo) return;
     ++m.viewCounter;
     m.view = &view;
+    m.RenderShadowMap(view, items);
     glBindFramebuffer(GL_FRAMEBUFFER, t->msFbo);
     const int x0 = std::clamp(static_cast<int>(std::floor(view.viewport.xMin())), 0, t->width);
     const int y0 = std::clamp(static_cast<int>(std::floor(view.viewport.yMin())), 0, t->height);

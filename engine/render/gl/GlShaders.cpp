@@ -104,6 +104,26 @@ uniform float _CausticsScale;
 uniform float _CausticsSpeed;
 uniform vec4 _CausticsColor;
 uniform float _WaterLevel;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;    // world to shadow-map coordinates (xy) and depth (z), all 0..1
+uniform float uShadowStrength; // 0: no shadow map this view
+uniform float uShadowTexel;    // one shadow-map texel in world units
+
+// How much of the main light reaches this point (1 lit .. 0 in shadow): twelve filtered taps on a
+// disc about five texels across, so edges are soft; points outside the map are lit.
+float LightReaching(vec3 worldPos, vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    // Pushed off the surface along its normal: no speckled self-shadowing on surfaces facing the light.
+    vec4 s = uShadowMatrix * vec4(worldPos + n * (uShadowTexel * 2.0), 1.0);
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    const vec2 taps[12] = vec2[12](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
+        vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
+        vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(s.xy + taps[i] * texel * 2.5, s.z));
+    return mix(1.0, sum / 12.0, uShadowStrength);
+}
 
 // Caustics: the bright net sunlight makes through a moving surface. The net is the edges of two
 // drifting cell patterns (distance to the second-nearest minus the nearest cell point), slightly
@@ -147,8 +167,9 @@ void main() {
     float spec = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 40.0 * smoothstep(0.0, 0.25, ndl);
     // A soft rim from the room behind keeps dark sides from going flat.
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.12;
-    vec3 color = base.rgb * (Ambient(n) * occlusion + uLightColor * diffuse)
-               + _SpecularReflectivity.rgb * spec * uLightColor
+    float lit = LightReaching(vWorldPos, n);
+    vec3 color = base.rgb * (Ambient(n) * occlusion * (0.88 + 0.12 * lit) + uLightColor * diffuse * lit)
+               + _SpecularReflectivity.rgb * spec * uLightColor * lit
                + Ambient(n) * rim * occlusion;
     if (_ReceiveCaustics > 0.5 && _CausticsStrength > 0.0 && vWorldPos.y < _WaterLevel) {
         float scale = _CausticsScale > 0.0 ? _CausticsScale : 6.0;
@@ -156,7 +177,7 @@ void main() {
         vec3 tint = _CausticsColor.a > 0.0 ? _CausticsColor.rgb : vec3(0.85, 1.0, 0.95);
         float c = Caustics(vWorldPos.xz * scale, uTime * speed);
         float facing = 0.25 + 0.75 * clamp(n.y, 0.0, 1.0);
-        color += base.rgb * tint * c * _CausticsStrength * facing;
+        color += base.rgb * tint * c * _CausticsStrength * facing * (0.3 + 0.7 * lit);
     }
     color += _EmissionColor.rgb;
     color = ToneMap(Fog(color, vWorldPos));
@@ -542,6 +563,10 @@ void main() {
 }
 )";
 
+const char* kShadowDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 2) in vec2 aUv;
@@ -608,6 +633,10 @@ const ShaderSource& OutlineSource() {
 }
 const ShaderSource& ShadowSource() {
     static const ShaderSource s{"ContactShadow", kShadowVertex, kShadowFragment};
+    return s;
+}
+const ShaderSource& ShadowDepthSource() {
+    static const ShaderSource s{"ShadowDepth", kLitVertex, kShadowDepthFragment};
     return s;
 }
 const ShaderSource& UiSource() {

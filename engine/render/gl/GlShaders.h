@@ -21,6 +21,8 @@ const ShaderSource& UnlitSource();
 const ShaderSource& ParticleSource();
 const ShaderSource& OutlineSource();
 const ShaderSource& ShadowSource();
+// Depth only, from the main light: the lit program's vertices (bends and sway included).
+const ShaderSource& ShadowDepthSource();
 const ShaderSource& UiSource();
 
 }  // namespace engine::gl

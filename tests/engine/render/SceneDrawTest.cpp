@@ -8,10 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -165,6 +167,32 @@ TEST_F(SceneDrawTest, ContactShadowAndParticlesJoinTheDrawList) {
     EXPECT_EQ(shadows, 1);
     EXPECT_EQ(particles, 1);
     EXPECT_EQ(v.items.back().kind, DrawKind::Particles) << "particles blend over the opaque scene";
+}
+
+TEST_F(SceneDrawTest, OnlyOpaqueMeshesThatCastJoinTheShadowMapAndOnlyWithALightAndAnArea) {
+    Box("Stone", {0, 0, 0}, Material::Create("Lit", "Stone"));
+    Box("Glass", {1, 0, 0}, Material::Create("Glass", "Glass"));
+    Box("Shine", {-1, 0, 0}, Material::Create("Lit/Transparent", "Shine"));
+    Box("Ghost", {0, 1, 0}, Material::Create("Lit", "Ghost"))->GetComponent<MeshRenderer>()->SetCastShadows(false);
+    const Camera& cam = *cam_->GetComponent<Camera>();
+    std::vector<DrawItem> items;
+    RenderSystem::CollectDraws(cam, items);
+    std::vector<std::string> casters;
+    for (const DrawItem& d : items)
+        if (d.castsShadow) casters.push_back(d.object->name());
+    EXPECT_EQ(casters, std::vector<std::string>{"Stone"});
+
+    // Shadows are off until the scene asks for them, and need the main light and a box to cover.
+    EXPECT_EQ(RenderSystem::MakeView(cam).shadowStrength, 0.0f);
+    RenderSettings::SetShadowStrength(0.7f);
+    RenderSettings::SetShadowArea(Bounds(Vector3::zero(), Vector3(2, 2, 2)));
+    EXPECT_EQ(RenderSystem::MakeView(cam).shadowStrength, 0.0f) << "no light, no shadow";
+    GameObject::Create("Sun")->AddComponent<Light>();
+    const ViewSetup lit = RenderSystem::MakeView(cam);
+    EXPECT_FLOAT_EQ(lit.shadowStrength, 0.7f);
+    EXPECT_EQ(lit.shadowArea.extents, Vector3(1, 1, 1));
+    RenderSettings::SetShadowArea(Bounds(Vector3::zero(), Vector3(2, 0, 2)));
+    EXPECT_EQ(RenderSystem::MakeView(cam).shadowStrength, 0.0f) << "a flat box covers nothing";
 }
 
 TEST_F(SceneDrawTest, UiBatchReachesTheBackendAfterTheCameras) {

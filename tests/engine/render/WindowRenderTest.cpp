@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -226,6 +227,58 @@ TEST_F(WindowRenderTest, GlowBrightensAroundBrightPartsOnlyAndSparesTheInterface
     EXPECT_LT(Mean(glowing, 5, static_cast<float>(glowing.height - 5), 1).r, 0.02f) << "far from it, none";
     EXPECT_EQ(At(glowing, 40, 40), At(plain, 40, 40)) << "the interface is drawn over the glow, unchanged";
     EXPECT_EQ(At(glowing, centre.x, centre.y), At(plain, centre.x, centre.y)) << "white stays white";
+}
+
+// A box floating over a lit floor, the light slanting down: the floor where the box's shadow falls
+// darkens only once the scene asks for shadows over an area holding it, and not for a box that
+// casts none; the floor away from the shadow stays as it was.
+TEST_F(WindowRenderTest, ShadowMapDarkensTheFloorWhereTheBoxBlocksTheLightOnly) {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 90, 0));
+    sun->AddComponent<Light>()->SetIntensity(1.2f);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<Camera>();
+    camObject->transform()->SetPosition(Vector3(0, 2.2f, -2.2f));
+    camObject->transform()->SetRotation(Quaternion::LookRotation(Vector3(0, 0.3f, 0.4f) - Vector3(0, 2.2f, -2.2f)));
+    auto grey = Material::Create("Lit", "Grey");
+    grey->SetColor(Color(0.8f, 0.8f, 0.8f, 1));
+    GameObject* floor = GameObject::Create("Floor");
+    floor->AddComponent<MeshFilter>(MeshGen::Plane(4, 4));
+    floor->AddComponent<MeshRenderer>(grey);
+    GameObject* box = GameObject::Create("Box");
+    const Vector3 boxCentre(0, 0.4f, 0);
+    box->transform()->SetPosition(boxCentre);
+    box->AddComponent<MeshFilter>(MeshGen::Box(Vector3(0.3f, 0.1f, 0.3f)));
+    auto* boxRenderer = box->AddComponent<MeshRenderer>(grey);
+
+    const Vector3 d = sun->GetComponent<Light>()->direction().normalized();
+    const Vector3 shadowSpot = boxCentre + d * (boxCentre.y / -d.y);
+    const Vector3 under = cam->WorldToScreenPoint(shadowSpot);
+    const Vector3 away = cam->WorldToScreenPoint(Vector3(-0.8f, 0, 0.4f));
+    ASSERT_GT(under.z, 0);
+    // The spot is in view and not hidden behind the box itself.
+    const Vector3 boxOnScreen = cam->WorldToScreenPoint(boxCentre);
+    ASSERT_GT(std::hypot(boxOnScreen.x - under.x, boxOnScreen.y - under.y), 60.0f);
+
+    const ImageData noShadows = Frame();
+    RenderSettings::SetShadowStrength(0.8f);
+    RenderSettings::SetShadowArea(Bounds(Vector3(0, 0.3f, 0.3f), Vector3(2.0f, 0.8f, 2.0f)));
+    const ImageData shadows = Frame();
+    EXPECT_LT(Mean(shadows, under.x, under.y).grayscale(), Mean(noShadows, under.x, under.y).grayscale() - 0.12f)
+        << "no shadow where the box blocks the light";
+    EXPECT_LT(Diff(Mean(shadows, away.x, away.y), Mean(noShadows, away.x, away.y)), 0.02f) << "shadow away from the box";
+
+    boxRenderer->SetCastShadows(false);
+    const ImageData noCaster = Frame();
+    EXPECT_LT(Diff(Mean(noCaster, under.x, under.y), Mean(noShadows, under.x, under.y)), 0.02f)
+        << "a box that casts no shadow left one";
+
+    boxRenderer->SetCastShadows(true);
+    RenderSettings::SetShadowArea(Bounds(Vector3(5, 0.3f, 5), Vector3(1, 1, 1)));
+    const ImageData outside = Frame();
+    EXPECT_LT(Diff(Mean(outside, under.x, under.y), Mean(noShadows, under.x, under.y)), 0.02f)
+        << "shadow outside the shadow area";
 }
 
 }  // namespace
