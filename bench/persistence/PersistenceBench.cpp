@@ -31,7 +31,8 @@ void Quiet() {
     setenv("AQ_CONTENT_DIR", AQ_CONTENT_DIR, 0);
 }
 
-// A room with `tanks` full tanks (the largest size) in the roster; the last on the bench.
+// A room with `tanks` full tanks (the largest size) in the roster, each bought at the bench and then
+// set down two metres to the right of the one before, so no two tanks share their space.
 persist_kit::Room FullRoom(int tanks) {
     Runtime::Get().Reset();
     engine::Clock::SetFixed(SaveMoment());
@@ -41,6 +42,7 @@ persist_kit::Room FullRoom(int tanks) {
     for (int i = 0; i < tanks; ++i) {
         game::DesignerBenchEMpty::DesignerAquarium = nullptr;
         engine::GameObject* go = room.factory->BuyNewAquariumFromShop(4);
+        go->transform()->SetPosition(go->transform()->position() + engine::Vector3(2.0f * static_cast<float>(i), 0, 0));
         Runtime::Get().Tick(0.0f);
         persist_kit::FillTank(*go->GetComponent<game::TankController>());
     }

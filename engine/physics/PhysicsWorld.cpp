@@ -110,6 +110,8 @@ bool PairRule::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy*
         return false;
     // Parts of one body never touch each other.
     if (a->body && a->body == b->body) return false;
+    // A body whose colliders are all triggers has no shape of its own: its triggers do the pairing.
+    if ((a->kind == ProxyKind::Body && a->hollow) || (b->kind == ProxyKind::Body && b->hollow)) return false;
     // Triggers report when either side has a body (kinematic or not); solids need something simulated.
     if (a->kind == ProxyKind::Trigger || b->kind == ProxyKind::Trigger) return a->body || b->body;
     return a->dynamic || b->dynamic;
@@ -178,6 +180,7 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->pairs.size()); }
+int PhysicsWorld::broadphasePairCount() const { return impl_->pairCache.getNumOverlappingPairs(); }
 
 // ---- registration ----
 
@@ -275,7 +278,14 @@ void PhysicsWorld::Impl::BodyShapeChanged(Rigidbody* b) {
     BodySlot& bs = Access::Slot(*b);
     bs.compound->recalculateLocalAabb();
     UpdateMassProps(b);
-    if (bs.body->getBroadphaseHandle()) world.updateSingleAabb(bs.body.get());
+    const bool hollow = bs.compound->getNumChildShapes() == 0;
+    const bool pairsChange = bs.proxy.hollow != hollow;
+    bs.proxy.hollow = hollow;
+    if (bs.body->getBroadphaseHandle()) {
+        world.updateSingleAabb(bs.body.get());
+        // A body that gained its first or lost its last solid collider pairs differently now.
+        if (pairsChange) RefilterPairs(bs.body.get());
+    }
     if (!b->isKinematic()) bs.body->activate(true);
 }
 
@@ -375,7 +385,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     const btTransform start = MakeTransform(bs.pose.position, bs.pose.rotation);
     bs.body->setWorldTransform(start);
     bs.body->setInterpolationWorldTransform(start);
-    bs.proxy = Proxy{ProxyKind::Body, nullptr, b, !b->isKinematic()};
+    bs.proxy = Proxy{ProxyKind::Body, nullptr, b, !b->isKinematic(), true};
     bs.body->setUserPointer(&bs.proxy);
     impl_->ApplyBodySettings(b);
     impl_->world.addRigidBody(bs.body.get(), FilterGroup(b->gameObject()->layer()), FilterMask(b->gameObject()->layer()));
@@ -435,8 +445,8 @@ void PhysicsWorld::RefreshBodySettings(Rigidbody* b) {
 void PhysicsWorld::RefreshBodyKind(Rigidbody* b) {
     BodySlot& bs = Access::Slot(*b);
     if (bs.world != this) return;
-    // Re-adding makes the broadphase ask the pair rule again (kinematic pairs differ from dynamic ones).
-    impl_->world.removeRigidBody(bs.body.get());
+    // The body keeps its place in the world: its flags, mass and the pair rule's view of it are set
+    // again, then its pairs are brought in line with the rule (kinematic solids pair with no static).
     impl_->ApplyBodySettings(b);
     // A non-convex mesh collides as triangles while kinematic and as its hull while dynamic.
     std::vector<Collider*> rebuild;
@@ -446,12 +456,33 @@ void PhysicsWorld::RefreshBodyKind(Rigidbody* b) {
         impl_->Detach(c);
         impl_->Attach(c);
     }
-    impl_->world.addRigidBody(bs.body.get(), FilterGroup(b->gameObject()->layer()), FilterMask(b->gameObject()->layer()));
+    RefreshFilter(bs.body.get(), b->gameObject()->layer());
+    impl_->RefilterPairs(bs.body.get());
     if (b->isKinematic()) {
         bs.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         bs.body->activate(true);
     }
+}
+
+void PhysicsWorld::Impl::RefilterPairs(btCollisionObject* o) {
+    btBroadphaseProxy* self = o->getBroadphaseHandle();
+    if (!self) return;
+    const std::vector<btBroadphaseProxy*> current = pairCache.Partners(self);
+    for (btBroadphaseProxy* other : current)
+        if (!pairRule.needBroadphaseCollision(self, other)) pairCache.removeOverlappingPair(self, other, &dispatcher);
+    struct Adder : btBroadphaseAabbCallback {
+        btOverlappingPairCache* cache = nullptr;
+        btBroadphaseProxy* self = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            // Asks the pair rule; a pair that exists stays as it is.
+            if (proxy != self) cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(proxy));
+            return true;
+        }
+    } adder;
+    adder.cache = &pairCache;
+    adder.self = self;
+    broadphase.aabbTest(self->m_aabbMin, self->m_aabbMax, adder);
 }
 
 // ---- syncing from transforms ----

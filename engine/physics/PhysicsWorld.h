@@ -67,6 +67,8 @@ public:
     int colliderCount() const;
     int bodyCount() const;
     int touchingPairCount() const;
+    // Pairs the broadphase keeps for the narrowphase (overlapping boxes the pair rule let through).
+    int broadphasePairCount() const;
 
     // Called by the components.
     void AddCollider(Collider* c);

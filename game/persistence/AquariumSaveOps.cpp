@@ -286,25 +286,44 @@ void LoadPlacedObjects(TankController& tank, const AquariumData& d, engine::Date
             NoteLoss(0, 1);
             continue;
         }
-        engine::GameObject* holder = engine::Runtime::Get().Instantiate(templateName);
-        GrabItem* grab = holder ? holder->GetComponentInChildren<GrabItem>(true) : nullptr;
-        if (!grab) {
-            Log::Error(Str("Saved object ", i, " (save identifier ", saveId, ") has no placed-item part; skipped"));
-            NoteLoss(0, 1);
-            if (holder) engine::Destroy(holder);
-            continue;
-        }
+        GrabItem* grab = nullptr;
+        engine::Rigidbody* body = nullptr;
+        {
+            // The object comes to life (and its body and collider join the physics world) once, when
+            // this scope ends: in its place, on its layer, kinematic, a plant's collider a trigger.
+            // Joining first and then changing all that cost a pair search per change.
+            engine::BuildScope build;
+            engine::GameObject* holder = engine::Runtime::Get().Instantiate(templateName);
+            grab = holder ? holder->GetComponentInChildren<GrabItem>(true) : nullptr;
+            if (!grab) {
+                Log::Error(Str("Saved object ", i, " (save identifier ", saveId, ") has no placed-item part; skipped"));
+                NoteLoss(0, 1);
+                if (holder) engine::Destroy(holder);
+                continue;
+            }
 
-        engine::Transform* h = holder->transform();
-        h->SetParent(tank.transform(), false);
-        h->SetLocalPosition(d.decorationParentPositionList[i]);
-        engine::Transform* child = h->childCount() > 0 ? h->GetChild(0) : nullptr;
-        if (child)
-            if (const engine::Vector3* p = At(d.decorationPositionList, i)) child->SetLocalPosition(*p);
-        if (const engine::Quaternion* q = At(d.decorationParentRotationList, i)) h->SetLocalRotation(*q);
-        if (child)
-            if (const engine::Quaternion* q = At(d.decorationRotationList, i)) child->SetLocalRotation(*q);
-        if (const engine::Vector3* s = At(d.decorationParentScaleList, i)) h->SetLocalScale(*s);
+            engine::Transform* h = holder->transform();
+            h->SetParent(tank.transform(), false);
+            h->SetLocalPosition(d.decorationParentPositionList[i]);
+            engine::Transform* child = h->childCount() > 0 ? h->GetChild(0) : nullptr;
+            if (child)
+                if (const engine::Vector3* p = At(d.decorationPositionList, i)) child->SetLocalPosition(*p);
+            if (const engine::Quaternion* q = At(d.decorationParentRotationList, i)) h->SetLocalRotation(*q);
+            if (child)
+                if (const engine::Quaternion* q = At(d.decorationRotationList, i)) child->SetLocalRotation(*q);
+            if (const engine::Vector3* s = At(d.decorationParentScaleList, i)) h->SetLocalScale(*s);
+
+            body = grab->GetComponent<engine::Rigidbody>();
+            if (body) {
+                body->SetDrag(LoadedItemDrag);
+                body->SetIsKinematic(true);
+            }
+            if (grab->isPlantObject)
+                if (auto* collider = grab->GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
+            grab->gameObject()->SetLayer(grab->isPlantObject || grab->isPlaceableOnWall
+                                             ? ItemLayers::RestoredPlantOrWallObject
+                                             : ItemLayers::RestoredObject);
+        }
 
         // A template shared by several items learns its item here.
         if (!grab->objectAssetItem) grab->objectAssetItem = placeable;
@@ -317,14 +336,7 @@ void LoadPlacedObjects(TankController& tank, const AquariumData& d, engine::Date
         grab->Awake();
         grab->Start();
 
-        engine::Rigidbody* body = grab->GetComponent<engine::Rigidbody>();
-        if (body) {
-            body->SetDrag(LoadedItemDrag);
-            body->SetIsKinematic(true);
-        }
-
         if (grab->isPlantObject) {
-            if (auto* collider = grab->GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
             PlantManager* plant = grab->GetComponent<PlantManager>();
             if (plant && !grab->isSurfaceItem) {
                 plant->EnablePlantGrow();
@@ -341,9 +353,6 @@ void LoadPlacedObjects(TankController& tank, const AquariumData& d, engine::Date
                 plant->OfflineSimulationTime = recordTime.value_or(saveTime);
             }
         }
-
-        grab->gameObject()->SetLayer(grab->isPlantObject || grab->isPlaceableOnWall ? ItemLayers::RestoredPlantOrWallObject
-                                                                                    : ItemLayers::RestoredObject);
 
         if (staticListFits && d.decorationStaticList[i]) {
             grab->SetIsItemStatic(true);

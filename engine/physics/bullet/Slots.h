@@ -27,6 +27,7 @@ struct Proxy {
     Collider* collider = nullptr;  // Solid and Trigger: the collider itself
     Rigidbody* body = nullptr;     // Body: itself; Trigger: the body it moves with, if any
     bool dynamic = false;          // Body: simulated, not kinematic
+    bool hollow = false;           // Body: no solid collider of its own yet, nothing to touch
 };
 
 // A built shape and the buffers it points into.

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/PairCache.h"
 #include "engine/physics/bullet/Slots.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ struct PhysicsWorld::Impl {
     // Declaration order is construction order: each piece needs the ones above it.
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    physics_internal::PairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairRule pairRule;
@@ -48,6 +50,10 @@ struct PhysicsWorld::Impl {
     void UpdateMassProps(Rigidbody* b);
     void BodyShapeChanged(Rigidbody* b);
     void WakeAround(const btCollisionObject* o);
+    // After something the pair rule reads changed (a body's kind): drops the object's pairs the rule
+    // refuses now and makes the ones it accepts now, with what its box overlaps. Pairs that stay keep
+    // their contacts; the object keeps its proxy.
+    void RefilterPairs(btCollisionObject* o);
     void SyncAll();
     void SyncIfStale();
     void SyncStandalone(Collider* c);

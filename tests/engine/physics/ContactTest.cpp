@@ -1,6 +1,7 @@
 // Trigger enter/exit and collision enter callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -285,4 +286,136 @@ TEST(PhysicsLayers, AnObjectMovedOntoAnIgnoredLayerStopsMakingNewPairs) {
     fish->SetLayer(0);
     Swim(fish, {-0.2f, 0, 0}, 30);  // back through it on a layer that pairs
     EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
+}
+
+namespace {
+
+// What a box of `kind` is: a static collider, a static trigger, a kinematic or dynamic body, or a
+// kinematic body whose only collider is a trigger.
+enum class Kind { Static, StaticTrigger, Kinematic, Dynamic, KinematicTrigger };
+
+GameObject* Thing(const char* name, Kind kind, const Vector3& at) {
+    GameObject* go = Box(name, at, {1, 1, 1});
+    if (kind == Kind::StaticTrigger || kind == Kind::KinematicTrigger) go->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    if (kind == Kind::Kinematic || kind == Kind::Dynamic || kind == Kind::KinematicTrigger) {
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(kind != Kind::Dynamic);
+        rb->SetUseGravity(false);
+    }
+    return go;
+}
+
+}  // namespace
+
+TEST(PhysicsPairs, OnlyPairsThatCanReportSomethingAreKept) {
+    struct Case {
+        const char* name;
+        Kind a, b;
+        int pairs;
+    };
+    const Case cases[] = {
+        {"two static colliders", Kind::Static, Kind::Static, 0},
+        {"a static trigger in a static collider", Kind::StaticTrigger, Kind::Static, 0},
+        {"a kinematic body in a static collider", Kind::Kinematic, Kind::Static, 0},
+        {"a dynamic body in a static collider", Kind::Dynamic, Kind::Static, 1},
+        {"a kinematic body in a static trigger", Kind::Kinematic, Kind::StaticTrigger, 1},
+        // The body's own (empty) shape pairs with nothing; its trigger does.
+        {"a body with only a trigger, in a static collider", Kind::KinematicTrigger, Kind::Static, 1},
+        {"two bodies with only triggers", Kind::KinematicTrigger, Kind::KinematicTrigger, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        Thing("A", c.a, {0, 0, 0});
+        Thing("B", c.b, {0.5f, 0, 0});
+        RunFrames(2);
+        EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), c.pairs);
+    }
+}
+
+TEST(PhysicsPairs, ABodyWhoseKindChangesInTheWorldPairsWithTheRightPartners) {
+    // A box on the floor inside a static trigger zone changes kind after it joined the world.
+    struct Case {
+        const char* name;
+        bool startKinematic;
+        int pairsAfter;  // floor and zone once dynamic; the zone only once kinematic
+    };
+    const Case cases[] = {
+        {"kinematic turned dynamic", true, 2},
+        {"dynamic turned kinematic", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        Floor();
+        auto* zone = Trigger("Zone", {0, 0.5f, 0}, {6, 2, 6})->AddComponent<Recorder>();
+        GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1});
+        auto* seen = box->AddComponent<Recorder>();
+        auto* rb = box->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(c.startKinematic);
+        RunFrames(30);
+        rb->SetIsKinematic(!c.startKinematic);
+        RunFrames(60);
+        EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), c.pairsAfter);
+        // A box that turned dynamic while its box overlapped the floor's lands on the floor instead
+        // of falling through it; one that turned kinematic stays where it rested.
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f);
+        // Whichever kind it had first, the floor was hit once and the zone entered once.
+        EXPECT_EQ(seen->lines, (Lines{"enter Zone", "hit Floor"}));
+        EXPECT_EQ(zone->lines, (Lines{"enter Box"}));
+    }
+}
+
+TEST(PhysicsPairs, AKinematicBodyTurnedFromDynamicPassesThroughStaticsSilently) {
+    // The pair with the wall was made while the box was dynamic; turning kinematic drops it, so
+    // sweeping the box through the wall reports nothing and pushes nothing.
+    auto* wall = Box("Wall", {1.0f, 0, 0}, {1, 3, 3})->AddComponent<Recorder>();
+    GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1});
+    auto* rb = box->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    RunFrames(2);
+    ASSERT_EQ(PhysicsWorld::Get().broadphasePairCount(), 1);
+    rb->SetIsKinematic(true);
+    EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), 0);
+    Swim(box, {0.1f, 0, 0}, 30);
+    EXPECT_TRUE(wall->lines.empty());
+    EXPECT_NEAR(box->transform()->position().x, 3.0f, 1e-4f);
+}
+
+TEST(PhysicsPairs, ABodyWithOnlyATriggerLandsOnTheFloorOnceItsColliderTurnsSolid) {
+    // Only its trigger paired with the floor it overlaps (the body's own shape was empty); the solid
+    // collider brings the body's pair, and it rests on the floor instead of falling through.
+    Floor();
+    GameObject* fish = Trigger("Fish", {0, 0.3f, 0}, {0.4f, 0.8f, 0.4f});
+    auto* seen = fish->AddComponent<Recorder>();
+    fish->AddComponent<Rigidbody>();
+    RunFrames(5);
+    EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), 1);
+    fish->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    RunFrames(100);
+    EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), 1);
+    EXPECT_NEAR(fish->transform()->position().y, 0.4f, 0.05f);
+    EXPECT_EQ(seen->lines, (Lines{"enter Floor", "exit Floor", "hit Floor"}));
+}
+
+TEST(PhysicsPairs, ManyOverlappingObjectsLeaveTheWorldInAnyOrder) {
+    // Every object overlaps every other (none is dynamic, so nothing pushes them apart); taking half
+    // of them out, bringing them back and destroying all must keep the pair table exact.
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 40; ++i) {
+        const Kind kind = i % 3 == 0 ? Kind::StaticTrigger : (i % 3 == 1 ? Kind::KinematicTrigger : Kind::Kinematic);
+        all.push_back(Thing("Part", kind, {0.01f * static_cast<float>(i), 0, 0}));
+    }
+    RunFrames(2);
+    const int before = PhysicsWorld::Get().broadphasePairCount();
+    EXPECT_GT(before, 100);
+    for (size_t i = 0; i < all.size(); i += 2) all[i]->SetActive(false);
+    RunFrames(2);
+    EXPECT_LT(PhysicsWorld::Get().broadphasePairCount(), before);
+    for (size_t i = 0; i < all.size(); i += 2) all[i]->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), before);
+    for (GameObject* go : all) Destroy(go);
+    RunFrames(2);
+    EXPECT_EQ(PhysicsWorld::Get().broadphasePairCount(), 0);
 }
