@@ -60,7 +60,8 @@ const char* AppUsage() {
            "  --content DIR          read the game content from DIR\n"
            "  --view X,Y,Z:X,Y,Z     hold the camera at the first point looking at the second (metres)\n"
            "  --view-fish SPECIES    hold the camera close beside the first fish of SPECIES (e.g. Guppy)\n"
-           "  --inspect WHAT         open the inspector on a fish species, a placed item id, or dead:SPECIES\n"
+           "  --inspect WHAT         open the inspector on a fish species, a placed item id, dead:SPECIES\n"
+           "                         or ready:WHAT (a creature ready to grow: its level-up panel)\n"
            "  --help                 this text\n";
 }
 

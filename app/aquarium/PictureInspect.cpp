@@ -7,6 +7,9 @@
 #include "game/creatures/SchoolChild.h"
 #include "game/data/FishScriptable.h"
 #include "game/data/Item.h"
+#include "game/economy/ObjectLevelUpPanel.h"
+#include "game/screens/PauseGame.h"
+#include "game/creatures/SatisfactionModule.h"
 
 namespace app {
 
@@ -29,10 +32,12 @@ game::InspectItem* FindItem(const std::string& id) {
 }  // namespace
 
 void PictureInspect::EarlyUpdate() {
-    if (done_ || ++frames_ < kWaitFrames) return;
+    // Counted from when the game is playing (the tanks are loaded and caught up).
+    if (done_ || !game::PauseGame::canPauseGame || ++frames_ < kWaitFrames) return;
     done_ = true;
     const bool dead = what_.rfind("dead:", 0) == 0;
-    const std::string name = dead ? what_.substr(5) : what_;
+    const bool ready = what_.rfind("ready:", 0) == 0;
+    const std::string name = dead ? what_.substr(5) : ready ? what_.substr(6) : what_;
     game::InspectItem* target = FindFish(name);
     if (!target) target = FindItem(name);
     if (!target) {
@@ -43,6 +48,14 @@ void PictureInspect::EarlyUpdate() {
         if (auto* fish = target->GetSchoolChildScript()) {
             fish->CatchFish().SetDieReason("HungerDieReason");
             fish->CatchFish().KillFishInAquarium("HungerDieReason");
+        }
+    if (ready)
+        if (game::SatisfactionModule* growth = game::ObjectLevelUpPanel::SatisfactionOf(*target)) {
+            // Exactly what the next stage asks for, as good care gathers it.
+            const game::LevelUpData* next = growth->GetLevelUpDataByLevel(growth->Level() + 1);
+            if (next)
+                growth->FromJson("{\"CurrentLevel\":" + std::to_string(growth->Level()) +
+                                 ",\"TotalSatisfaction\":" + std::to_string(next->RequiredTotalSatisfaction) + "}");
         }
     target->InspectorEvent();
 }

@@ -17,6 +17,7 @@
 #include "game/aquarium/PlacedPlant.h"
 #include "game/aquarium/TankController.h"
 #include "game/creatures/PlantManager.h"
+#include "game/economy/ObjectLevelUpPanel.h"
 #include "game/creatures/FishLife.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
@@ -54,13 +55,7 @@ const PlacedPlant* Plant(const InspectItem& item) {
     return grab ? grab->GetPlacedPlant() : nullptr;
 }
 
-// The creature's satisfaction record: a fish's, else a placed plant's; none for other objects.
-SatisfactionModule* Satisfaction(const InspectItem& item) {
-    if (SchoolChild* fish = item.GetSchoolChildScript()) return &fish->SatisfactionModule();
-    if (const GrabItem* grab = item.GetGrabItem())
-        if (PlantManager* plant = grab->GetPlantManager()) return &plant->SatisfactionModule();
-    return nullptr;
-}
+SatisfactionModule* Satisfaction(const InspectItem& item) { return ObjectLevelUpPanel::SatisfactionOf(item); }
 
 std::string Degrees(float celsius) {
     return SliderValueToText::TemperatureText(static_cast<int>(celsius), SliderValueToText::UseFahrenheit());
@@ -222,6 +217,10 @@ void InspectorGuiManager::Inspect(InspectItem& item) {
     }
     RefreshGauges();
     if (window) window->FitToContent();
+
+    // A living creature ready for its next stage goes to the level-up panel instead.
+    SatisfactionModule* growth = Satisfaction(item);
+    if (growth && growth->CanLevelUp() && !dead && objectLevelUpPanel) objectLevelUpPanel->Show(item);
 }
 
 void InspectorGuiManager::RefreshGauges() {

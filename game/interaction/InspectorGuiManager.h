@@ -25,6 +25,7 @@ namespace game {
 
 class GUIItemInspector;
 class InspectItem;
+class ObjectLevelUpPanel;
 class InspectorGauge;
 class SetWaterTypeInspect;
 class ShowItemInformations;
@@ -56,6 +57,8 @@ public:
     engine::Ref<engine::GameObject> sidePanel;
     engine::Ref<game::InspectItem> currentInspect;
     engine::Ref<game::GUIItemInspector> window;
+    // Opens over the inspector on a living creature ready to grow (the inspector closes for it).
+    engine::Ref<game::ObjectLevelUpPanel> objectLevelUpPanel;
     engine::Ref<engine::Text> deadLabel;  // the death reason of a dead creature
     engine::Ref<engine::GameObject> deadArea;
     // Shown (tinted) while an item has no baked icon of its own.

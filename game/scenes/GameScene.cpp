@@ -42,6 +42,7 @@
 #include "game/economy/MoneyOnExtraLevelCheck.h"
 #include "game/economy/NewItemsManager.h"
 #include "game/economy/PlayerLevelManager.h"
+#include "game/economy/ObjectLevelUpPanel.h"
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/economy/ShowSellItemMoney.h"
 #include "game/scenes/DeveloperPanelBuilder.h"
@@ -50,6 +51,7 @@
 #include "game/scenes/SettingsScreen.h"
 #include "game/scenes/ItemModels.h"
 #include "game/scenes/InspectorBuilder.h"
+#include "game/scenes/ObjectLevelUpPanelBuilder.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/PopupBuilder.h"
 #include "game/screens/SimplePopup.h"
@@ -321,7 +323,13 @@ void GameScene::Build() {
     BuildEconomyAndInterface();
     GameObject::Create("ItemIconBaker")->AddComponent<ItemIconBaker>();
     InspectorGuiManager* inspector = InspectorBuilder::Build();
-    if (UIManager* ui = UIManager::Instance.get()) ui->inspectorGuiManager = inspector;
+    ObjectLevelUpPanel* growth = ObjectLevelUpPanelBuilder::Build();
+    inspector->objectLevelUpPanel = growth;
+    // The scene is still being built: UIManager::Instance is set only when the build ends.
+    if (UIManager* ui = engine::FindObjectOfType<UIManager>(true)) {
+        ui->inspectorGuiManager = inspector;
+        ui->objectLevelUpPanel = growth;
+    }
     LoadingOverlay::Build();
     NoticeBanner::Build();
     GameObject::Create("StartOfGameMenu")->AddComponent<StartOfGameMenu>();

@@ -207,10 +207,6 @@ InspectorGuiManager* InspectorBuilder::Build() {
     renamer->nameOfItemLabel = manager->nameOfItemLabel->gameObject();
     renamer->inspectorGuiManager = manager;
     renamer->inputField = field;
-    engine::Ref<InspectorGuiManager> managerRef = manager;
-    renamer->onNameChosen = [managerRef](const std::string& name) {
-        if (managerRef) managerRef->ChangeNameOfItem(name);
-    };
     rename->onClick.Add([renamer = engine::Ref<ChangeNameInputManager>(renamer)] {
         if (renamer) renamer->StartUseInputField();
     });

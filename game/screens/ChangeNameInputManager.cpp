@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/interaction/InspectorGuiManager.h"
 #include "game/persistence/DesignerSaveManager.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void ChangeNameInputManager::EndEditingName(const std::string& newName) {
     if (nameOfItemLabel) nameOfItemLabel->SetActive(true);
     if (nameOfItemText) nameOfItemText->SetText(newName);
     if (inputField) inputField->gameObject()->SetActive(false);
-    if (onNameChosen) onNameChosen(newName);
+    if (InspectorGuiManager* inspector = inspectorGuiManager.get()) inspector->ChangeNameOfItem(newName);
     if (inputField) inputField->SetText("");
     if (DesignerSaveManager* save = DesignerSaveManager::designerSaveManager.get()) save->SaveGameValues();
 }

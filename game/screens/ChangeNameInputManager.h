@@ -1,9 +1,9 @@
 #pragma once
 // The rename field of the inspector: the item's name label is swapped for a text field while the
 // player types a new name; ending the edit shows the label again with the new name, hands the name
-// to whoever renames the inspected object (onNameChosen, which the inspector answers), clears the
-// field and saves the game.
-#include <functional>
+// to the inspector (InspectorGuiManager::ChangeNameOfItem, which renames a shown fish and writes
+// the name it will be known by into the label), clears the field and saves the game. The save
+// keeps the fish's name.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::Text> nameOfItemText;  // taken from nameOfItemLabel when created
     engine::Ref<InspectorGuiManager> inspectorGuiManager;
     engine::Ref<engine::InputField> inputField;  // the field on this object, taken when created
-    std::function<void(const std::string&)> onNameChosen;
 
     // Shows the field in place of the label and gives it the focus.
     void StartUseInputField();

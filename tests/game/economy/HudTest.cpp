@@ -1,5 +1,6 @@
 // The HUD refresh: defaults with no tank on the bench, the bench tank's counters over their limits
-// as they stand (7/6 too), the value rounded half to even with its sell button, the level badge,
+// as they stand (7/6 too), the value rounded half to even with its sell button, selling the tank
+// after the popup's question (12.5 pays 12, 13.5 pays 14; cancel pays nothing), the level badge,
 // and refreshes that reach only enabled controllers.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@
 #include "game/screens/AquariumValueUI.h"
 #include "game/screens/InGameUIController.h"
 #include "game/screens/LimitCounterUI.h"
+#include "game/screens/SimplePopup.h"
+#include "game/screens/UIManager.h"
+#include "game/scenes/PopupBuilder.h"
+#include "game/economy/Money.h"
+#include "game/localization/LocalizedTexts.h"
+#include "game/aquarium/GrabItem.h"
 #include "tests/game/aquarium/TankTestKit.h"
 
 namespace game {
@@ -72,6 +79,58 @@ TEST_F(HudTest, ValueWidgetRoundsTheWayTheRefreshPassesItAndHidesSellAtZero) {
     EXPECT_TRUE(SellShown());
     value->UpdateUI(0, 20);
     EXPECT_FALSE(SellShown());
+}
+
+TEST_F(HudTest, SellingTheBenchTankAsksFirstThenPaysItsValueRoundedHalfToEven) {
+    UIManager* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->simplePopup = PopupBuilder::BuildSimplePopup();
+    Money* money = engine::GameObject::Create("Money")->AddComponent<Money>();
+    AquariumValueUI* value = hud->aquariumValueUI.get();
+    struct Case {
+        float worth;
+        int paid;
+    };
+    for (const Case& c : {Case{12.5f, 12}, Case{13.5f, 14}}) {
+        SCOPED_TRACE(c.worth);
+        // A tank of no catalogue cost holding one decoration of that worth.
+        tanktest::BareTank tank = tanktest::MakeBareTank("");
+        GrabItem* rock = tanktest::MakePlaced("stone_big_red", tank.object->transform());
+        tank.contents->AddItemInAquarium(rock);
+        rock->SetNewCost(c.worth);
+        DesignerBenchEMpty::DesignerAquarium = tank.object;
+        DesignerBenchEMpty::DesignerAquariumScript = tank.controller;
+        const int before = money->GetMoney();
+        HudRefresh::Request();
+        runner.RunFrames(1);
+        ASSERT_TRUE(SellShown());
+
+        value->sellAquariumButton->Press();
+        runner.RunFrames(1);
+        ASSERT_TRUE(ui->simplePopup->IsShown());
+        EXPECT_EQ(ui->simplePopup->titleField->text(), LocalizedTexts::Get("TextAreYouSure"));
+        std::string question = LocalizedTexts::Get("TextSellAquariumPopUp");
+        question.replace(question.find("{0}"), 3, std::to_string(c.paid));
+        EXPECT_EQ(ui->simplePopup->descField->text(), question);
+        EXPECT_EQ(money->GetMoney(), before) << "paid before the answer";
+
+        ui->simplePopup->confirmButton->Press();
+        runner.RunFrames(1);
+        EXPECT_EQ(money->GetMoney(), before + c.paid);
+        EXPECT_EQ(DesignerBenchEMpty::DesignerAquarium.get(), nullptr);
+        EXPECT_EQ(DesignerBenchEMpty::DesignerAquariumScript.get(), nullptr);
+        EXPECT_FALSE(SellShown());
+    }
+
+    // Cancelled: nothing is paid and the tank stays on the bench.
+    tanktest::BareTank kept = tanktest::MakeBareTank("tank_nano");
+    DesignerBenchEMpty::DesignerAquarium = kept.object;
+    DesignerBenchEMpty::DesignerAquariumScript = kept.controller;
+    const int before = money->GetMoney();
+    value->OnSellButtonClicked();
+    ui->simplePopup->cancelButton->Press();
+    runner.RunFrames(1);
+    EXPECT_EQ(money->GetMoney(), before);
+    EXPECT_EQ(DesignerBenchEMpty::DesignerAquarium.get(), kept.object);
 }
 
 TEST_F(HudTest, LevelBadgeShowsLevelExperienceAndAnEmptyBarForAZeroThreshold) {

@@ -14,7 +14,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GrabItem.h"
+#include "game/aquarium/InspectItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
+#include "game/interaction/EditObject.h"
+#include "game/interaction/InspectorGuiManager.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/ShopEconomy.h"
 #include "tests/game/interaction/ShopTestKit.h"
@@ -218,6 +221,37 @@ TEST_F(Placement, CancellingAnEditRestoresTheEditedObject) {
     EXPECT_FALSE(old->itemRigidbody->isKinematic());
     EXPECT_EQ(w.tank->IsAquariumEmpty()->_grabItemsList.size(), 1u);
     EXPECT_FALSE(w.window->activeSelf());
+}
+
+TEST_F(Placement, TheInspectorsMoveButtonPicksTheObjectUpAtItsOwnSizeAndRoundedCost) {
+    engine::GameObject* inspectorObject = engine::GameObject::Create("Inspector");
+    auto* inspector = inspectorObject->AddComponent<game::InspectorGuiManager>();
+    auto* move = inspectorObject->AddComponent<game::EditObject>();
+    move->inspectorGuiManager = inspector;
+    game::GrabItem* rock = scenetest::PlaceItem(w.tank, "stone_small_round_gray", Vector3(0.05f, 0.05f, 0));
+    w.Run(1);
+    struct Case {
+        float scale, cost;
+        int charged;  // what placement would take for it: the cost rounded, halves to even
+    };
+    for (const Case& c : {Case{1.4f, 12.5f, 12}, Case{0.7f, 13.5f, 14}}) {
+        SCOPED_TRACE(c.scale);
+        rock->transform()->SetLocalScale(Vector3(c.scale, c.scale, c.scale));
+        rock->SetNewCost(c.cost);
+        rock->GetComponent<game::InspectItem>()->InspectorEvent();
+        ASSERT_TRUE(game::InspectItem::isNowInspectorOpen);
+        move->Edit();
+        EXPECT_FALSE(game::InspectItem::isNowInspectorOpen) << "moving closes the inspector";
+        engine::GameObject* copy = w.placement->SpawnedObject();
+        ASSERT_NE(copy, nullptr);
+        auto* grab = copy->GetComponentInChildren<game::GrabItem>();
+        EXPECT_FLOAT_EQ(grab->transform()->localScale().x, c.scale);
+        EXPECT_FLOAT_EQ(grab->transform()->localScale().y, c.scale);
+        EXPECT_EQ(w.placement->_placedElementCost, c.charged);
+        w.ui->OnCancelButtonClicked.Invoke();
+        w.Run(1);
+        EXPECT_FLOAT_EQ(rock->transform()->localScale().x, c.scale) << "a cancelled move keeps the size";
+    }
 }
 
 TEST_F(Placement, OnlyASingleFingerDrags) {

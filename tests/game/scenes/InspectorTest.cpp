@@ -370,6 +370,29 @@ TEST_F(InspectorTest, ARenamedFishShowsThePlayersNameABlankNameIsFish) {
     EXPECT_EQ(Inspect(rock)->objectNoGrabName, "");
 }
 
+TEST_F(InspectorTest, TheRenameFieldHandsTheTypedNameToTheInspectorForTheShownFish) {
+    game::SchoolChild* fish = AddFish("fish_guppy");
+    Inspect(fish)->InspectorEvent();
+    runner.RunFrames(1);
+    const auto rename = [&](const std::string& typed) {
+        inspector->changeNameButton->Press();
+        runner.RunFrames(1);
+        ASSERT_TRUE(Shown(inspector->nameField));
+        EXPECT_FALSE(inspector->nameOfItemLabel->gameObject()->activeSelf()) << "the field takes the name's place";
+        if (!typed.empty()) script->Next().Text(typed);
+        runner.RunFrames(1);
+        script->Next().KeyPress(engine::KeyCode::Return);
+        runner.RunFrames(2);
+        EXPECT_FALSE(Shown(inspector->nameField));
+        EXPECT_TRUE(inspector->nameOfItemLabel->gameObject()->activeSelf());
+    };
+    rename("nemo");
+    EXPECT_EQ(Name(), "Nemo");
+    EXPECT_EQ(Inspect(fish)->GetFishCustomName(), "nemo");
+    rename("");
+    EXPECT_EQ(Name(), "Fish") << "a blank name is the plain word";
+}
+
 TEST_F(InspectorTest, TheHeaterSliderSetsTheHeaterAndItsLabelStaysInTheChosenUnit) {
     game::GrabItem* heater = scenetest::PlaceItem(tank, "heater", {-0.2f, 0.1f, 0});
     heater->GetComponent<game::HeaterManager>()->SetNewHeaterTemperature(24);

@@ -1,10 +1,9 @@
 // The rename field: typing (UTF-8 too), Backspace removing a whole character, the character limit,
-// Return ending the edit, a press elsewhere ending it too, and the label showing the new name -
-// an empty one included - which is handed on.
+// Return ending the edit, a press elsewhere ending it too, and the label showing the new name - an
+// empty one included. (The name handed to the inspector and kept for a fish: the inspector's tests.)
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -34,7 +33,6 @@ protected:
         field->characterLimit = 6;
         rename = fieldRect->gameObject()->AddComponent<ChangeNameInputManager>();
         rename->nameOfItemLabel = label->gameObject();
-        rename->onNameChosen = [this](const std::string& n) { chosen.push_back(n); };
         fieldRect->gameObject()->SetActive(false);
     }
     void Type(const std::string& text) {
@@ -55,7 +53,6 @@ protected:
     engine::Text* label = nullptr;
     engine::InputField* field = nullptr;
     ChangeNameInputManager* rename = nullptr;
-    std::vector<std::string> chosen;
 };
 
 TEST_F(NameField, TypingBackspaceAndReturnRenameTheItem) {
@@ -70,18 +67,18 @@ TEST_F(NameField, TypingBackspaceAndReturnRenameTheItem) {
     Type("abcdef");  // six characters at most
     EXPECT_EQ(field->text(), "Nemoab");
     Press(engine::KeyCode::Return);
-    EXPECT_EQ(chosen, std::vector<std::string>{"Nemoab"});
     EXPECT_TRUE(label->gameObject()->activeSelf());
     EXPECT_EQ(label->text(), "Nemoab");
     EXPECT_FALSE(field->gameObject()->activeSelf());
     EXPECT_EQ(field->text(), "") << "the field is cleared for the next rename";
 }
 
-TEST_F(NameField, AnEmptyNameIsShownAndHandedOn) {
+TEST_F(NameField, AnEmptyNameIsShown) {
     Start();
     Press(engine::KeyCode::Return);
-    EXPECT_EQ(chosen, std::vector<std::string>{""});
+    EXPECT_TRUE(label->gameObject()->activeSelf());
     EXPECT_EQ(label->text(), "");
+    EXPECT_FALSE(field->gameObject()->activeSelf());
 }
 
 TEST_F(NameField, TextTypedWithoutFocusIsIgnoredAndAPressElsewhereEndsTheEdit) {
@@ -93,7 +90,8 @@ TEST_F(NameField, TextTypedWithoutFocusIsIgnoredAndAPressElsewhereEndsTheEdit) {
     Type("Dory");
     engine::EventSystem::current()->SetSelectedGameObject(label->gameObject());
     runner.RunFrames(1);
-    EXPECT_EQ(chosen, std::vector<std::string>{"Dory"});
+    EXPECT_EQ(label->text(), "Dory");
+    EXPECT_FALSE(field->gameObject()->activeSelf());
 }
 
 }  // namespace
