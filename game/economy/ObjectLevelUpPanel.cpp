@@ -14,6 +14,7 @@
 #include "game/data/PlantScriptable.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/PlayerLevelManager.h"
+#include "game/services/RewardedVideo.h"
 #include "game/session/HudRefresh.h"
 
 namespace game {
@@ -90,8 +91,12 @@ void ObjectLevelUpPanel::ClaimBasicReward() { Claim(1); }
 void ObjectLevelUpPanel::ClaimRvReward() { Claim(2); }
 
 void ObjectLevelUpPanel::TryClaimAdReward() {
-    // No rewarded video can be shown: the button stays off and the plain claim works.
-    if (engine::Button* ad = claimAdRewardButton.get()) ad->SetInteractable(false);
+    RewardedVideo::Request(this, claimAdRewardButton.get(), [this](AdsManager::AdResult r) { HandleShowAdResult(r); });
+}
+
+void ObjectLevelUpPanel::HandleShowAdResult(AdsManager::AdResult result) {
+    if (result == AdsManager::AdResult::Completed) ClaimRvReward();
+    RewardedVideo::Finish(claimAdRewardButton.get());
 }
 
 void ObjectLevelUpPanel::Hide(bool wasPlayerLeveledUp) {
@@ -105,7 +110,8 @@ void ObjectLevelUpPanel::Hide(bool wasPlayerLeveledUp) {
 void ObjectLevelUpPanel::OnEnable() {
     if (engine::Button* b = claimBasicRewardButton.get()) b->onClick.Add([this] { ClaimBasicReward(); }, this);
     if (engine::Button* b = claimAdRewardButton.get()) {
-        b->SetInteractable(false);
+        // Offered again each time the panel opens, also after a tap found no video to show.
+        b->SetInteractable(true);
         b->onClick.Add([this] { TryClaimAdReward(); }, this);
     }
 }

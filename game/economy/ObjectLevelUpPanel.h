@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
+#include "game/services/AdsManager.h"
 
 namespace engine {
 class Button;
@@ -55,8 +56,9 @@ public:
     void ClaimBasicReward();
     // The same with twice the experience (after a completed rewarded video).
     void ClaimRvReward();
-    // The rewarded-video claim's button.
+    // The rewarded-video claim's button: a video, then ClaimRvReward if it was watched to the end.
     void TryClaimAdReward();
+    void HandleShowAdResult(AdsManager::AdResult result);
     // Reopens the inspector on the creature unless the player levelled up; saves and refreshes the HUD.
     void Hide(bool wasPlayerLeveledUp);
 

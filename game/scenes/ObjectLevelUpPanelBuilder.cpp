@@ -93,7 +93,6 @@ ObjectLevelUpPanel* ObjectLevelUpPanelBuilder::Build() {
     engine::Button* ad = InterfaceLook::StyledButton("ClaimAdButton", p, LocalizedTexts::Get("TextClaimWithVideo"),
                                                      {400.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 30.0f);
     ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, -280.0f});
-    ad->SetInteractable(false);
     levelUp->claimAdRewardButton = ad;
     levelUp->adRewardButtonLabel = LocalizeLabel(ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
     canvas->gameObject()->SetActive(false);

@@ -1,8 +1,9 @@
 // The creature level-up panel on real tank contents, reached as the player reaches it: inspecting a
 // living fish or plant that can grow hands over from the inspector to the panel. The stage names
-// with the reached one highlighted, the species' experience, the plain and doubled claims, the
-// inspector coming back on the grown creature (not when the player levelled up), no panel for the
-// dead or the not yet ready, and a stage paid once.
+// with the reached one highlighted, the species' experience, the plain claim and the doubled one
+// after a watched video (an unwatched one pays nothing), the inspector coming back on the grown
+// creature (not when the player levelled up), no panel for the dead or the not yet ready, and a
+// stage paid once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,8 @@
 #include "game/scenes/InspectorBuilder.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
 #include "game/scenes/ObjectLevelUpPanelBuilder.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ScriptedAdNetwork.h"
 #include "game/session/HudRefresh.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
@@ -130,7 +133,6 @@ TEST_F(CreatureLevelUpTest, ALevelOneFishReadyToGrowShowsJuvenileAndItsSpeciesEx
     EXPECT_EQ(Highlighted(), 1);
     EXPECT_EQ(panel->basicRewardExp, ExpFor(table, 2));
     EXPECT_EQ(panel->expRewardLabel->text(), std::to_string(ExpFor(table, 2)) + " EXP");
-    EXPECT_FALSE(panel->claimAdRewardButton->interactable()) << "no rewarded video here";
 
     const int savesBefore = saves;
     const int hudBefore = game::HudRefresh::RequestCount();
@@ -152,15 +154,42 @@ TEST_F(CreatureLevelUpTest, ALevelOneFishReadyToGrowShowsJuvenileAndItsSpeciesEx
     EXPECT_EQ(game::PlayerLevelManager::PlayerExp(), ExpFor(table, 2));
 }
 
-TEST_F(CreatureLevelUpTest, TheVideoClaimPaysTwiceTheExperience) {
-    game::SchoolChild* fish = AddFish("fish_neon_tetra");
-    const auto& table = fish->fishSetup->LevelUpData();
-    MakeReady(fish->SatisfactionModule(), table);
-    Inspect(fish)->InspectorEvent();
-    ASSERT_TRUE(PanelShown());
-    panel->ClaimRvReward();
-    EXPECT_EQ(fish->SatisfactionModule().Level(), 2);
-    EXPECT_EQ(game::PlayerLevelManager::PlayerExp(), 2 * ExpFor(table, 2));
+TEST_F(CreatureLevelUpTest, AWatchedVideoPaysTwiceTheExperienceAndAnUnwatchedOneLeavesThePlainClaim) {
+    using Outcome = game::ScriptedAdNetwork::Outcome;
+    struct Case {
+        Outcome outcome;
+        bool grownByVideo;
+    };
+    for (const Case& c : {Case{Outcome::Completed, true}, Case{Outcome::ClosedEarly, false}}) {
+        SCOPED_TRACE(game::ScriptedAdNetwork::OutcomeName(c.outcome));
+        game::ScriptedAdNetwork& net = game::AdsManager::Instance().UseScripted();
+        net.outcome = c.outcome;
+        game::AdsManager::Instance().Initialize();
+        game::AdsManager::Instance().LoadRewardedAd();
+        engine::PlayerPrefs::SetInt("PlayerExperience", 0);
+        game::SchoolChild* fish = AddFish("fish_neon_tetra");
+        const auto& table = fish->fishSetup->LevelUpData();
+        MakeReady(fish->SatisfactionModule(), table);
+        Inspect(fish)->InspectorEvent();
+        runner.RunFrames(1);
+        ASSERT_TRUE(PanelShown());
+        ASSERT_TRUE(panel->claimAdRewardButton->IsInteractable());
+        panel->claimAdRewardButton->Press();
+        runner.RunFrames(1);
+        if (c.grownByVideo) {
+            EXPECT_EQ(fish->SatisfactionModule().Level(), 2);
+            EXPECT_EQ(game::PlayerLevelManager::PlayerExp(), 2 * ExpFor(table, 2));
+            EXPECT_FALSE(PanelShown());
+        } else {
+            EXPECT_EQ(fish->SatisfactionModule().Level(), 1) << "grown without the video watched";
+            EXPECT_EQ(game::PlayerLevelManager::PlayerExp(), 0);
+            ASSERT_TRUE(PanelShown());
+            panel->claimBasicRewardButton->Press();
+            EXPECT_EQ(fish->SatisfactionModule().Level(), 2);
+            EXPECT_EQ(game::PlayerLevelManager::PlayerExp(), ExpFor(table, 2));
+        }
+        inspector->CloseInspector();
+    }
 }
 
 TEST_F(CreatureLevelUpTest, APlantShowsItsOwnStagesAndTheSecondStepHighlightsTheLast) {
