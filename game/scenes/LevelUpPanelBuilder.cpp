@@ -129,18 +129,26 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     row->SetChildForceExpandHeight(false);
     levelUp->currencyRewardsRoot = rewards->transform();
 
-    engine::Button* claim = InterfaceLook::StyledButton("ClaimButton", p, LocalizedTexts::Get("TextClaim"),
-                                                        {380.0f, 110.0f}, InterfaceLook::ConfirmColor(), 44.0f);
-    claim->GetComponent<engine::RectTransform>()->SetAnchoredPosition({210.0f, -300.0f});
-    levelUp->claimBasicRewardButton = claim;
-    levelUp->basicRewardButtonLabel = LocalizeLabel(claim->GetComponentInChildren<engine::Text>(), "TextClaim");
-    engine::Button* ad = InterfaceLook::StyledButton("ClaimAdButton", p, LocalizedTexts::Get("TextClaimWithVideo"),
-                                                     {400.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 30.0f);
-    ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, -300.0f});
-    levelUp->claimAdRewardButton = ad;
-    levelUp->adRewardButtonLabel = LocalizeLabel(ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
+    const ClaimButtons buttons = AddClaimButtons(p, -300.0f);
+    levelUp->claimBasicRewardButton = buttons.claim;
+    levelUp->basicRewardButtonLabel = buttons.claimLabel;
+    levelUp->claimAdRewardButton = buttons.ad;
+    levelUp->adRewardButtonLabel = buttons.adLabel;
     canvas->gameObject()->SetActive(false);
     return levelUp;
+}
+
+LevelUpPanelBuilder::ClaimButtons LevelUpPanelBuilder::AddClaimButtons(engine::Transform* panel, float y) {
+    ClaimButtons b;
+    b.claim = InterfaceLook::StyledButton("ClaimButton", panel, LocalizedTexts::Get("TextClaim"), {380.0f, 110.0f},
+                                          InterfaceLook::ConfirmColor(), 44.0f);
+    b.claim->GetComponent<engine::RectTransform>()->SetAnchoredPosition({210.0f, y});
+    b.claimLabel = LocalizeLabel(b.claim->GetComponentInChildren<engine::Text>(), "TextClaim");
+    b.ad = InterfaceLook::StyledButton("ClaimAdButton", panel, LocalizedTexts::Get("TextClaimWithVideo"), {400.0f, 110.0f},
+                                       {0.62f, 0.42f, 0.86f, 1}, 30.0f);
+    b.ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, y});
+    b.adLabel = LocalizeLabel(b.ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
+    return b;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/localization/UpdateLanguageText.h"
 #include "game/scenes/HudIcons.h"
 #include "game/scenes/InterfaceLook.h"
+#include "game/scenes/LevelUpPanelBuilder.h"
 
 namespace game {
 
@@ -85,16 +86,11 @@ ObjectLevelUpPanel* ObjectLevelUpPanelBuilder::Build() {
     levelUp->expRewardLabel = InterfaceLook::Label("Exp", pill->transform(), "", 40.0f, {280.0f, 68.0f}, {0.0f, 0.0f},
                                                    TextAnchor::MiddleCenter, true, InterfaceLook::GoldColor());
 
-    engine::Button* claim = InterfaceLook::StyledButton("ClaimButton", p, LocalizedTexts::Get("TextClaim"),
-                                                        {380.0f, 110.0f}, InterfaceLook::ConfirmColor(), 44.0f);
-    claim->GetComponent<engine::RectTransform>()->SetAnchoredPosition({210.0f, -280.0f});
-    levelUp->claimBasicRewardButton = claim;
-    levelUp->basicRewardButtonLabel = LocalizeLabel(claim->GetComponentInChildren<engine::Text>(), "TextClaim");
-    engine::Button* ad = InterfaceLook::StyledButton("ClaimAdButton", p, LocalizedTexts::Get("TextClaimWithVideo"),
-                                                     {400.0f, 110.0f}, {0.62f, 0.42f, 0.86f, 1}, 30.0f);
-    ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, -280.0f});
-    levelUp->claimAdRewardButton = ad;
-    levelUp->adRewardButtonLabel = LocalizeLabel(ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
+    const LevelUpPanelBuilder::ClaimButtons buttons = LevelUpPanelBuilder::AddClaimButtons(p, -280.0f);
+    levelUp->claimBasicRewardButton = buttons.claim;
+    levelUp->basicRewardButtonLabel = buttons.claimLabel;
+    levelUp->claimAdRewardButton = buttons.ad;
+    levelUp->adRewardButtonLabel = buttons.adLabel;
     canvas->gameObject()->SetActive(false);
     return levelUp;
 }
