@@ -7,6 +7,7 @@ using engine::ParticleSettings;
 using engine::ParticleShape;
 using engine::ParticleSpace;
 using engine::ParticleStyle;
+using engine::Vector3;
 using engine::ParticleSystem;
 
 void ParticlePresets::Bubbles(ParticleSystem& ps) {
@@ -86,6 +87,32 @@ void ParticlePresets::Splash(ParticleSystem& ps) {
     s.fadeIn = 0.0f;
     s.fadeOut = 0.35f;
     s.style = ParticleStyle::SoftDot;
+}
+
+void ParticlePresets::Sparkle(ParticleSystem& ps) {
+    ParticleSettings& s = ps.main();
+    s = ParticleSettings{};
+    s.loop = false;
+    s.duration = 1.0f;
+    s.playOnAwake = false;
+    s.rateOverTime = 0;
+    s.burstCount = 70;
+    s.startLifetimeMin = 0.35f;
+    s.startLifetimeMax = 1.0f;
+    s.startSpeedMin = 0.0f;
+    s.startSpeedMax = 0.02f;
+    s.startSizeMin = 0.006f;
+    s.startSizeMax = 0.022f;
+    s.startColorA = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    s.startColorB = Color(0.75f, 0.95f, 1.0f, 0.9f);
+    s.shape = ParticleShape::Box;
+    s.axis = Vector3(0, 0, -1);
+    s.boxSize = Vector3(1, 1, 0.002f);
+    s.sizeAtEnd = 0.15f;
+    s.fadeIn = 0.15f;
+    s.fadeOut = 0.6f;
+    s.style = ParticleStyle::SoftDot;
+    s.additive = true;
 }
 
 }  // namespace game

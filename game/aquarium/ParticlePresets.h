@@ -12,6 +12,9 @@ public:
     static void FoodFlakes(engine::ParticleSystem& ps);
     // A splash of droplets thrown up where something hits the water, falling back.
     static void Splash(engine::ParticleSystem& ps);
+    // The twinkle of a pane wiped clean: bright glints spread over a box (set boxSize to the pane)
+    // that flare and fade within a second.
+    static void Sparkle(engine::ParticleSystem& ps);
 };
 
 }  // namespace game

@@ -46,6 +46,7 @@
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/economy/ShowSellItemMoney.h"
 #include "game/scenes/DeveloperPanelBuilder.h"
+#include "game/scenes/GlassCleaningBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemIconBaker.h"
 #include "game/scenes/SettingsScreen.h"
@@ -318,6 +319,7 @@ void GameScene::Build() {
     GameObject* spot = GameSceneRoom::Build();
     const CameraRig rig = BuildCameras(spot->transform()->position());
     BuildManagers(rig.camera);
+    GlassCleaningBuilder::Build(rig.camera);
     BuildPauseScreen();
     ShopScreen::Build(GameObject::Find("HUD"), spot);
     BuildEconomyAndInterface();

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/vcam/VirtualCamera.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
 #include "game/aquarium/TankController.h"
@@ -74,11 +75,7 @@ ItemInstance& EquippedItem() {
     return slot;
 }
 
-engine::BooleanVariable& GlassCleaningFlag() {
-    static engine::BooleanVariable flag("IsGlassCleaningModeActive", false);
-    static engine::StaticReset reset([] { flag.SetSilently(false); flag.OnValueChanged.Clear(); });
-    return flag;
-}
+engine::BooleanVariable& GlassCleaningFlag() { return GlassCleaningAssets::Shared().isGlassCleaningModeActive; }
 
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     rt->SetAnchors(anchor, anchor);

@@ -10,14 +10,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/Glass.h"
+#include "game/aquarium/GlassCleaningAssets.h"
+#include "game/aquarium/GlassWallManager.h"
+#include "game/aquarium/SetupGlassCameraV2.h"
+#include "game/aquarium/SetupGlassCameraV3.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/ParticlePresets.h"
 #include "game/aquarium/PutSoil.h"
@@ -35,6 +41,7 @@
 #include "game/data/AquariumSO.h"
 #include "game/data/GameData.h"
 #include "game/scenes/DeviceDisplays.h"
+#include "game/scenes/GlassDirtLook.h"
 #include "game/scenes/MeshBuilder.h"
 #include "game/scenes/SoilLooks.h"
 #include "game/services/GameSounds.h"
@@ -50,6 +57,8 @@ namespace {
 constexpr float FeedDepth = 0.02f;
 constexpr float SurfaceTriggerThickness = 0.02f;
 constexpr float ColliderThickness = 0.05f;
+// Tint alpha of a glass wall seen at an angle (a wall seen straight through fades to clear).
+constexpr float WallTint = 0.3f;
 
 struct Looks {
     engine::MaterialPtr glass, water, surface, rim;
@@ -171,38 +180,189 @@ MeshBuilder SoilSlab(float width, float depth, float frontHeight, float backHeig
     return out;
 }
 
+// A quad in the local xy plane facing -z, u along +x and v along +y; with `twoSided` its back too.
+engine::MeshPtr PaneQuad(float width, float height, bool twoSided, const char* name) {
+    const float x = width * 0.5f, y = height * 0.5f;
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    std::vector<Vector3> v = {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
+    std::vector<engine::Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    std::vector<Vector3> n(4, Vector3(0, 0, -1));
+    std::vector<uint32_t> idx = {0, 1, 2, 0, 2, 3};
+    if (twoSided) {
+        for (int i = 0; i < 4; ++i) {
+            v.push_back(v[static_cast<size_t>(i)]);
+            uv.push_back(uv[static_cast<size_t>(i)]);
+            n.emplace_back(0, 0, 1);
+        }
+        idx.insert(idx.end(), {4, 6, 5, 4, 7, 6});
+    }
+    mesh->SetVertices(std::move(v));
+    mesh->SetUVs(std::move(uv));
+    mesh->SetNormals(std::move(n));
+    mesh->SetTriangles(std::move(idx));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+engine::PhysicsMesh PaneQuadCollider(float width, float height) {
+    const float x = width * 0.5f, y = height * 0.5f;
+    return engine::PhysicsMesh({{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}}, {0, 1, 2, 0, 2, 3},
+                               {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+}
+
+// A soft sheen for the glass walls seen at an angle: two pale diagonal bands fading at the edges.
+std::shared_ptr<engine::Texture2D> SheenTexture() {
+    static std::shared_ptr<engine::Texture2D> sheen = [] {
+        const int n = 128;
+        std::vector<engine::Color32> px(static_cast<size_t>(n * n));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / n, v = (static_cast<float>(y) + 0.5f) / n;
+                const float d = u * 0.8f + v;
+                const float band = std::exp(-std::pow((d - 0.62f) / 0.07f, 2.0f)) + 0.6f * std::exp(-std::pow((d - 0.86f) / 0.035f, 2.0f));
+                const float fade = std::min({u, 1.0f - u, v, 1.0f - v}) * 6.0f;
+                const float a = std::clamp(band * std::min(fade, 1.0f) * 0.16f, 0.0f, 1.0f);
+                px[static_cast<size_t>(y * n + x)] = engine::Color32(255, 255, 255, static_cast<uint8_t>(a * 255.0f));
+            }
+        return engine::Texture2D::FromPixels(n, n, std::move(px));
+    }();
+    return sheen;
+}
+
+const engine::MaterialPtr& DirtMaterial() {
+    static engine::MaterialPtr dirt = [] {
+        auto m = engine::Material::Create("Lit/Transparent", "GlassDirt");
+        m->SetColor(engine::Color(1, 1, 1, 1));
+        m->SetFloat("_Glossiness", 0.08f);
+        m->SetColor("_SpecularReflectivity", engine::Color(0.04f, 0.04f, 0.04f, 1));
+        return m;
+    }();
+    return dirt;
+}
+
+// Starts the walls' tint: each wall's variant chosen for how the tank stands (turned by 90 degrees or
+// not), then switched on.
+class TankGlassWalls : public engine::Component {
+public:
+    std::vector<engine::Ref<GlassWallManager>> walls;
+    void Start() override {
+        const Vector3 f = transform()->forward();
+        const bool turned = std::fabs(f.x) > std::fabs(f.z);
+        for (auto& wall : walls) {
+            if (!wall) continue;
+            wall->UpdateWorkingReflection(turned);
+            wall->EnableUseScript();
+        }
+    }
+};
+
 void BuildGlass(GameObject* root, TankController::Parts& parts, const AquariumSO& s) {
     const float w = s.innerWidth, d = s.innerDepth, h = s.innerHeight, t = s.glassThickness;
     auto* group = Node("Glass", root, Vector3(0, 0, 0));
     struct Pane {
         const char* name;
         Vector3 center, size;
-        bool side;
+        float yaw;  // the pane's forward (+z) points into the tank
+        bool side, xWall;
     };
     const float y = t + h * 0.5f;
+    const float wide = w + 2 * t;
     const Pane panes[] = {
-        {"Front", Vector3(0, y, -(d + t) * 0.5f), Vector3(w + 2 * t, h, t), true},
-        {"Back", Vector3(0, y, (d + t) * 0.5f), Vector3(w + 2 * t, h, t), true},
-        {"Left", Vector3(-(w + t) * 0.5f, y, 0), Vector3(t, h, d), true},
-        {"Right", Vector3((w + t) * 0.5f, y, 0), Vector3(t, h, d), true},
-        {"Bottom", Vector3(0, t * 0.5f, 0), Vector3(w + 2 * t, t, d + 2 * t), false},
+        {"Front", Vector3(0, y, -(d + t) * 0.5f), Vector3(wide, h, t), 0.0f, true, true},
+        {"Back", Vector3(0, y, (d + t) * 0.5f), Vector3(wide, h, t), 180.0f, true, true},
+        {"Left", Vector3(-(w + t) * 0.5f, y, 0), Vector3(d, h, t), 90.0f, true, false},
+        {"Right", Vector3((w + t) * 0.5f, y, 0), Vector3(d, h, t), -90.0f, true, false},
+        {"Bottom", Vector3(0, t * 0.5f, 0), Vector3(wide, t, d + 2 * t), 0.0f, false, false},
     };
+    GlassCleaningAssets& assets = GlassCleaningAssets::Shared();
+    auto* walls = root->AddComponent<TankGlassWalls>();
+    std::vector<GameObject*> dirtLayers;
+    int number = 0;
     for (const Pane& p : panes) {
-        auto* pane = Visual(p.name, group, p.center, engine::MeshGen::Box(p.size), SharedLooks().glass);
-        // The collider keeps the pane's inner face but is thicker outward, so nothing pushed hard
-        // against the glass passes through it.
+        GameObject* pane = Node(p.name, group, p.center);
+        pane->transform()->SetLocalRotation(engine::Quaternion::Euler(0, p.yaw, 0));
+        // The collider keeps the pane's inner face but is thicker outward (local -z for a side pane,
+        // down for the bottom), so nothing pushed hard against the glass passes through it.
         Vector3 size = p.size, center;
-        const Vector3 outward = Vector3(p.center.x, p.side ? 0.0f : -1.0f, p.center.z).normalized();
         const float extra = ColliderThickness - t;
-        if (extra > 0) {
-            if (std::fabs(outward.x) > 0.5f) size.x += extra;
-            else if (std::fabs(outward.z) > 0.5f) size.z += extra;
-            else size.y += extra;
-            center = outward * (extra * 0.5f);
+        if (!p.side) {
+            if (extra > 0) {
+                size.y += extra;
+                center = Vector3(0, -extra * 0.5f, 0);
+            }
+            pane->AddComponent<engine::MeshFilter>(engine::MeshGen::Box(p.size));
+            pane->AddComponent<engine::MeshRenderer>(SharedLooks().glass);
+            pane->AddComponent<engine::BoxCollider>(size, center);
+            continue;
         }
+        // The dirt layer first: it is the pane's first child. It lies on the inner face.
+        const float bw = p.size.x - 0.004f, bh = p.size.y - 0.004f;
+        GameObject* dirt = Node("Dirt", pane, Vector3(0, 0, t * 0.5f + 0.0008f));
+        dirt->SetLayer(game::Layer::GlassDirt);
+        dirt->AddComponent<engine::MeshFilter>(PaneQuad(bw, bh, true, "GlassDirt"));
+        auto* dirtRenderer = dirt->AddComponent<engine::MeshRenderer>(DirtMaterial());
+        dirtRenderer->SetContactShadow(false);
+        auto* dirtCollider = dirt->AddComponent<engine::MeshCollider>(
+            std::make_shared<const engine::PhysicsMesh>(PaneQuadCollider(bw, bh)), true);
+        dirtCollider->SetIsTrigger(true);
+        dirtCollider->SetEnabled(false);  // the cleaning switches it on
+        dirtLayers.push_back(dirt);
+
+        if (extra > 0) {
+            size.z += extra;
+            center = Vector3(0, 0, -extra * 0.5f);
+        }
+        pane->AddComponent<engine::MeshFilter>(engine::MeshGen::Box(p.size));
+        auto* paneRenderer = pane->AddComponent<engine::MeshRenderer>(SharedLooks().glass->Clone());
         pane->AddComponent<engine::BoxCollider>(size, center);
-        if (p.side) parts.glassList.emplace_back(pane->AddComponent<Glass>());
+
+        // Where the camera stands to clean it: a metre out, looking straight in.
+        GameObject* view = Node("CleaningView", pane, Vector3(0, 0, -1.0f));
+        // The faint sheen of the wall seen at an angle, just outside its outer face.
+        GameObject* sheen = Node("Reflection", pane, Vector3(0, 0, -t * 0.5f - 0.0006f));
+        sheen->AddComponent<engine::MeshFilter>(PaneQuad(p.size.x, p.size.y, true, "GlassSheen"));
+        auto sheenLook = engine::Material::Create("Unlit/Transparent", "GlassSheen");
+        sheenLook->SetMainTexture(SheenTexture());
+        sheen->AddComponent<engine::MeshRenderer>(sheenLook)->SetContactShadow(false);
+        // Faces the way the tank faces, whichever wall it is on.
+        GameObject* marker = Node("ForwardMarker", pane, Vector3(0, 0, 0));
+        marker->transform()->SetLocalRotation(engine::Quaternion::Euler(0, -p.yaw, 0));
+
+        auto* glass = pane->AddComponent<Glass>();
+        glass->_onGlassCleaningStarted = &assets.onGlassCleaningStarted;
+        glass->_onGlassCleaningStopped = &assets.onGlassCleaningStopped;
+        glass->_onGlassCleaningEnded = &assets.onGlassCleaningEnded;
+        glass->_cameraTransformMarker = view->transform();
+        glass->firstGlassTransform = view->transform();
+        glass->_baseDirtnessTexture = GlassDirtLook::For(bw, bh, s.waterHeight / h, static_cast<uint32_t>(s.aquariumId * 8 + number + 1));
+        glass->_boundsSize = engine::Vector2(bw, bh);
+        glass->_dirtnessRenderer = dirtRenderer;
+        glass->_getDirtyOverTime = true;
+        glass->_startDirty = false;
+        glass->dirtMeshCollider = dirtCollider;
+        glass->dirtyMaterial = DirtMaterial();
+        glass->currentGlassNumber = number++;
+        parts.glassList.emplace_back(glass);
+
+        auto* v2 = pane->AddComponent<SetupGlassCameraV2>();
+        auto* v3 = pane->AddComponent<SetupGlassCameraV3>();
+        for (SetupGlassCamera* tint : {static_cast<SetupGlassCamera*>(v2), static_cast<SetupGlassCamera*>(v3)}) {
+            tint->reflectionRenderer = sheen;
+            tint->forwardMarker = marker->transform();
+            tint->meshRenderer = paneRenderer;
+            tint->alphaValue = WallTint;
+        }
+        auto* wall = pane->AddComponent<GlassWallManager>();
+        wall->planarReflection = sheen;
+        wall->isXWall = p.xWall;
+        wall->setupGlassCameraV2 = v2;
+        wall->setupGlassCameraV3 = v3;
+        walls->walls.emplace_back(wall);
     }
+    // While one pane is cleaned the pane across the tank shows no dirt, so the view through is clear.
+    const int opposite[] = {1, 0, 3, 2};
+    for (size_t i = 0; i < parts.glassList.size() && i < dirtLayers.size(); ++i)
+        if (Glass* glass = parts.glassList[i].get()) glass->oppositeDirt = dirtLayers[static_cast<size_t>(opposite[i])];
     // A dark frame around the top and bottom edges, like the plastic trim of a real tank.
     auto* rim = Node("Rim", root, Vector3(0, 0, 0));
     const float trim = std::max(0.012f, t * 2.5f);

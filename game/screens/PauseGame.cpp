@@ -17,12 +17,10 @@
 namespace game {
 
 bool PauseGame::canPauseGame = true;
-bool PauseGame::isGamePaused = false;
 
 namespace {
 engine::StaticReset g_reset([] {
     PauseGame::canPauseGame = true;
-    PauseGame::isGamePaused = false;
 });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/session/PauseState.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class PauseGame : public engine::Component {
 public:
     // True when the program starts; the start sequence and the settings screen clear it meanwhile.
     static bool canPauseGame;
-    static bool isGamePaused;
+    static inline bool& isGamePaused = PauseState::isGamePaused;
 
     engine::Ref<game::GuiInventory> guiInventory;
     engine::Ref<game::PauseMenuButton> pauseMenuButton;

@@ -33,11 +33,14 @@ void GameSounds::Register() {
         effect("PickOff", 0.6f, &PickOff);
         effect("WaterSplash", 0.7f, &WaterSplash);
         effect("PutSalt", 0.45f, &PutSalt);
+        effect("GlassSparkle", 0.5f, &GlassSparkle);
         for (int i = 0; i < 4; ++i)
             add("FootStep" + std::to_string(i), Synth::Kind::Effect, 0.5f, 1, 0, false, [i] { return FootStep(i); });
         const int tap = Frames(4.0);
         add("TapWater", Synth::Kind::Loop, 0.45f, 1, tap, false, [tap] { return TapWater(tap); });
         add("GetWaterToBucket", Synth::Kind::Loop, 0.5f, 1, tap, false, [tap] { return GetWaterToBucket(tap); });
+        const int scrub = Frames(2.0);
+        add("GlassScrub", Synth::Kind::Loop, 0.4f, 1, scrub, false, [scrub] { return GlassScrub(scrub); });
         const int amb = Frames(12.0);
         add("AquariumAmbient", Synth::Kind::Loop, 0.35f, 2, amb, true, [amb] { return AquariumAmbient(amb); });
         for (int i = 0; i < kMusicTracks; ++i)

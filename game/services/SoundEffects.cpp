@@ -246,4 +246,44 @@ std::vector<float> AquariumAmbient(int loopFrames) {
     return out;
 }
 
+std::vector<float> GlassScrub(int loopFrames) {
+    // A wet sponge going to and fro on glass: foamy noise swelling with each stroke (about four a
+    // second, never quite regular), a squeak where a stroke turns, and tiny bubbles in the foam.
+    const int strokes = std::max(1, static_cast<int>(static_cast<float>(loopFrames) / kRateF * 4.0f + 0.5f));
+    auto out = NoiseLoop(loopFrames, 1, [loopFrames, strokes](std::vector<float>& s, int frames) {
+        Rng rng(0x5C0Bu);
+        Biquad hp, lp, body;
+        hp.Set(Biquad::Kind::HighPass, 700.0f, 0.707f);
+        lp.Set(Biquad::Kind::LowPass, 6500.0f, 0.707f);
+        body.Set(Biquad::Kind::BandPass, 2300.0f, 1.2f);
+        for (int i = 0; i < frames; ++i) {
+            // Stroke envelope: a whole number of strokes per loop, so the loop stays seamless.
+            const float phase = static_cast<float>(i % loopFrames) / static_cast<float>(loopFrames) * static_cast<float>(strokes);
+            const float stroke = 0.35f + 0.65f * std::pow(std::sin(static_cast<float>(kTau) * 0.5f * phase), 2.0f);
+            const float n = rng.Bipolar();
+            s[static_cast<size_t>(i)] = (0.55f * lp.Process(hp.Process(n)) + 0.45f * body.Process(n)) * stroke;
+        }
+    });
+    Rng rng(0x5C0Cu);
+    for (int k = 0; k < strokes; ++k) {
+        // The squeak: a short rising tone near where the stroke turns round.
+        const int at = static_cast<int>(static_cast<float>(k) / static_cast<float>(strokes) * static_cast<float>(loopFrames));
+        const float hz = rng.Range(1500.0f, 2100.0f);
+        AddWrapped(out, 1, at + rng.Int(Frames(0.02)), Bubble(hz, 1.12f, 0.03f, 0.07f), rng.Range(0.10f, 0.18f), 0);
+        AddWrapped(out, 1, rng.Int(loopFrames), Bubble(rng.Range(2500.0f, 4200.0f), 1.5f, 0.006f, 0.02f), 0.08f, 0);
+    }
+    return out;
+}
+
+std::vector<float> GlassSparkle() {
+    // A clean pane: five high glass twinkles rising quickly, the last one ringing on.
+    auto out = Silence(1.1f);
+    const float notes[] = {88, 91, 95, 100, 103};
+    for (int i = 0; i < 5; ++i) {
+        AddAt(out, At(0.055f * static_cast<float>(i)), Bell(MidiToHz(notes[i]), 0.7f, 3.5f, 1.1f, i == 4 ? 0.45f : 0.18f),
+              i == 4 ? 0.55f : 0.4f);
+    }
+    return out;
+}
+
 }  // namespace game::sounds

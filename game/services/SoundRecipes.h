@@ -22,6 +22,10 @@ std::vector<float> TapWater(int loopFrames);
 std::vector<float> GetWaterToBucket(int loopFrames);
 std::vector<float> FootStep(int variant);
 std::vector<float> AquariumAmbient(int loopFrames);
+// The sponge rubbing wet glass while it moves: soft strokes of foam with a faint squeak.
+std::vector<float> GlassScrub(int loopFrames);
+// A pane wiped clean: a short run of glassy twinkles.
+std::vector<float> GlassSparkle();
 
 // Music: three calm loops.
 constexpr int kMusicTracks = 3;
