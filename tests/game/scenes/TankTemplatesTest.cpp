@@ -95,6 +95,12 @@ TEST_P(TankTemplate, TriggersAreTaggedAndOutOfTheRays) {
             EXPECT_EQ(engine::LayerMask::GetMask({"Default", "AquariumItem", "BaseItem", "AquariumBackground"}) & bit, 0u);
             continue;
         }
+        if (collider->gameObject()->name() == "Dirt") {
+            // A pane's dirt layer: only the cleaning rays look for it, and it is off until a cleaning.
+            EXPECT_EQ(collider->gameObject()->layer(), game::Layer::GlassDirt);
+            EXPECT_FALSE(collider->enabled());
+            continue;
+        }
         EXPECT_EQ(collider->gameObject()->layer(), engine::Layer::IgnoreRaycast) << collider->gameObject()->name();
         feedFish += collider->CompareTag("FeedFish");
         inside += collider->CompareTag("InsideAquarium");

@@ -84,13 +84,14 @@ TEST(GameSounds, EveryNameTheGamePlaysIsRegisteredOnce) {
     for (const char* name : {"OpenInventory", "CloseInventory", "BuyItem", "GetMoney", "GiveFood", "TakeOffBackground",
                              "HitBackground", "AttackOnFish", "PickOff", "WaterSplash", "PutSalt", "TapWater",
                              "GetWaterToBucket", "FootStep0", "FootStep1", "FootStep2", "FootStep3",
-                             "AquariumAmbient"}) {
+                             "AquariumAmbient", "GlassScrub", "GlassSparkle"}) {
         EXPECT_TRUE(Synth::Has(name)) << name;
     }
     EXPECT_EQ(Synth::MusicNames(), (std::vector<std::string>{"Music0", "Music1", "Music2"}));
-    EXPECT_EQ(Synth::Names().size(), 21u);
+    EXPECT_EQ(Synth::Names().size(), 23u);
     EXPECT_TRUE(Synth::IsLoop("TapWater"));
     EXPECT_TRUE(Synth::IsLoop("AquariumAmbient"));
+    EXPECT_TRUE(Synth::IsLoop("GlassScrub"));
     EXPECT_FALSE(Synth::IsLoop("BuyItem"));
 }
 
