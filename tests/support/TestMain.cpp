@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     // The shipped content and no sound card, unless the caller chose otherwise.
     setenv("AQ_CONTENT_DIR", AQ_CONTENT_DIR, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software GL driver starts a thread per core for every window; with the suite running
+    // several picture tests at once that swamps the machine, so each window gets a few.
+    setenv("LP_NUM_THREADS", "4", 0);
     ::testing::InitGoogleTest(&argc, argv);
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EngineReset);
