@@ -325,6 +325,10 @@ void Runtime::RegisterTemplate(std::string name, std::function<GameObject*()> bu
 
 bool Runtime::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
+void Runtime::UnregisterTemplate(std::string_view name) {
+    if (auto it = templates_.find(name); it != templates_.end()) templates_.erase(it);
+}
+
 GameObject* Runtime::Instantiate(std::string_view name, const Vector3& position, const Quaternion& rotation,
                                  Transform* parent) {
     auto it = templates_.find(name);

@@ -66,6 +66,8 @@ public:
     // Templates: builders registered by name; Instantiate runs the builder and places the result.
     void RegisterTemplate(std::string name, std::function<GameObject*()> builder);
     bool HasTemplate(std::string_view name) const;
+    // Forgets a template (a test that registered one for itself leaves the next test as it found it).
+    void UnregisterTemplate(std::string_view name);
     GameObject* Instantiate(std::string_view name, const Vector3& position, const Quaternion& rotation,
                             Transform* parent = nullptr);
     GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);

@@ -153,6 +153,13 @@ SpritePtr ProceduralSprites::SoftShadow(int radius, int blur) {
     return slot;
 }
 
+SpritePtr ProceduralSprites::Shape(const std::string& name, int size, const std::function<bool(float, float)>& inside) {
+    const float n = static_cast<float>(size);
+    auto tex = Paint(size, size, [&](float x, float y) { return Color(1, 1, 1, inside(x / n, y / n) ? 1.0f : 0.0f); }, true);
+    tex->SetName(name);
+    return Sprite::Create(tex, Vector4(), name);
+}
+
 SpritePtr ProceduralSprites::Circle() {
     auto& slot = CircleSlot();
     if (slot) return slot;

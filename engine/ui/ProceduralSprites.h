@@ -2,6 +2,9 @@
 // Pictures the interface draws without any image file: rounded panels and buttons, discs, and the
 // coin and gem icons shown inline in text. Each is painted once per process and shared read-only,
 // like a loaded font face (painting the icons is not free, and nothing about them changes).
+#include <functional>
+#include <string>
+
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -21,6 +24,10 @@ public:
     // 128x128 icons: a gold coin and a cut blue gem.
     static SpritePtr Coin();
     static SpritePtr Gem();
+    // A white `size` x `size` pictogram: the pixels where `inside(x, y)` holds (x and y from 0 to 1,
+    // y up), sampled 4x4 a pixel for smooth edges, with mipmaps. White, so an Image's colour tints it.
+    // Not cached: the caller keeps the sprite.
+    static SpritePtr Shape(const std::string& name, int size, const std::function<bool(float, float)>& inside);
 };
 
 }  // namespace engine

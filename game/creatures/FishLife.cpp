@@ -1,5 +1,7 @@
 #include "game/creatures/FishLife.h"
 
+#include <algorithm>
+
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/aquarium/IsAquariumEmpty.h"
@@ -76,6 +78,22 @@ std::string_view DeathReason(const FishScriptable* species, float hunger, const 
     if (TemperatureOutOfRange(species, tank)) return "TemperatureDieReason";
     if (tank.anyFilterWorks) return "BadWaterDieReason";
     return "OxygenDieReason";
+}
+
+std::optional<float> SecondsToDeath(const FishScriptable* species, const SatisfactionModule& satisfaction, float hunger,
+                                    const CatchFish& death, const FishTankFacts& tank) {
+    if (death.IsFishDead || !tank.fishMayDie || !species) return std::nullopt;
+    const float secondsToDie = static_cast<float>(species->secondsToDie);
+    if (IsDyingConditionsMet(species, hunger, tank)) {
+        // Nothing that holds now clears by itself: the countdown runs out.
+        return death.IsDying() ? std::max(death.TimeToDie, 0.0f) : secondsToDie;
+    }
+    // Only hunger can become fatal; a countdown started from outside ends at the next step.
+    // (The step first brings food above the capacity back to it.)
+    const float maxHunger = MaxHunger(species, satisfaction);
+    const float perSecond = maxHunger * species->hungerPerHoursDecrease / 3600.0f;
+    if (perSecond <= 0.0f) return std::nullopt;
+    return std::min(hunger, maxHunger) / perSecond + secondsToDie;
 }
 
 Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const FishTankFacts& tank) {

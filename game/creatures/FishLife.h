@@ -15,6 +15,7 @@
 // by the returned outcome.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/creatures/SatisfactionModule.h"
@@ -92,6 +93,15 @@ bool IsDyingConditionsMet(const FishScriptable* species, float hunger, const Fis
 bool IsInGoodCondition(const FishScriptable* species, int32_t speciesNumber, float hunger, const FishTankFacts& tank);
 // "HungerDieReason", "TemperatureDieReason", "BadWaterDieReason" or "OxygenDieReason".
 std::string_view DeathReason(const FishScriptable* species, float hunger, const FishTankFacts& tank);
+
+// Simulated seconds until Step kills the fish if nothing changes (the same tank, no food, no
+// level-up), read from the same rules and the same countdown: a running countdown's TimeToDie while a
+// fatal condition holds; secondsToDie when one holds but no countdown runs yet; else the time until
+// the food runs out plus secondsToDie. Step counts in whole steps, so the fish really dies within one
+// step of this. None for a dead fish, while fish may not die, or for one that never starves.
+// Divide by the game-speed factor for the seconds of play.
+std::optional<float> SecondsToDeath(const FishScriptable* species, const SatisfactionModule& satisfaction, float hunger,
+                                    const CatchFish& death, const FishTankFacts& tank);
 
 }  // namespace FishLife
 

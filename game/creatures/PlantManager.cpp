@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,7 @@
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/TankController.h"
+#include "game/creatures/InfoBubblesCanvas.h"
 #include "game/data/PlantScriptable.h"
 #include "game/session/HudRefresh.h"
 #include "game/session/SavedValueBetweenScenes.h"
@@ -53,7 +55,24 @@ void PlantManager::Awake() {
             _baseAlbedo = m->GetColor("_Color");
         }
     }
-    // Without a bubble canvas the plant shows no bubble.
+    // Without a bubble canvas template the plant shows no bubble.
+    if (engine::Runtime::Get().HasTemplate(InfoBubblesCanvas::TemplatePath)) ShowInfoBubble();
+}
+
+void PlantManager::ShowInfoBubble() {
+    engine::GameObject* made = engine::Runtime::Get().Instantiate(InfoBubblesCanvas::TemplatePath);
+    InfoBubblesCanvas* canvas = made ? made->GetComponent<InfoBubblesCanvas>() : nullptr;
+    if (!canvas) return;
+    engine::Ref<PlantManager> self = this;
+    canvas->Initialize([self] {
+        if (self) self->PerformItemInspect();
+    });
+    _infoBubblesCanvas = canvas;
+    canvas->Follow(transform());
+}
+
+void PlantManager::OnDestroy() {
+    if (InfoBubblesCanvas* canvas = _infoBubblesCanvas.get()) engine::Destroy(canvas->gameObject());
 }
 
 void PlantManager::Update() {
@@ -252,11 +271,23 @@ InfoBubbleFlags PlantManager::GetInfoBubbleFlags() const {
     return f;
 }
 
+std::optional<float> PlantManager::SecondsToDeath() const {
+    if (IsPlantDead || !canGrow || !myAquarium) return std::nullopt;
+    // The planned date is on the clock of play, whatever the game speed.
+    if (HasPlannedDeath())
+        return std::max(0.0f, static_cast<float>((PlannedDeathDate - engine::Clock::UtcNow()).TotalSeconds()));
+    if (!TemperatureInRange()) return TimeAfterPlantDie;
+    return std::nullopt;
+}
+
 void PlantManager::UpdateInfoBubble() {
     // No bubble canvas, nothing to refresh.
-    if (!_infoBubblesCanvas) return;
+    InfoBubblesCanvas* canvas = _infoBubblesCanvas.get();
+    if (!canvas) return;
     const engine::DateTime now = engine::Clock::UtcNow();
     if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    // A plant in trouble always has less than an hour left (70 s).
+    canvas->PerformUpdate(GetInfoBubbleFlags(), SecondsToDeath().has_value());
     _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
 }
 

@@ -12,6 +12,7 @@
 // The plant's colour is its material's "_SpecularReflectivity" colour; the lit look mirrors the same
 // blend onto "_Color" so the player sees the plant redden.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Takes its bubble canvas with it.
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
 
     game::SatisfactionModule& SatisfactionModule() { return _satisfactionModule; }
@@ -110,11 +113,17 @@ public:
     bool HasPlannedDeath() const { return PlannedDeathDate != engine::DateTime::MinValue(); }
     InfoBubbleFlags GetInfoBubbleFlags() const;
     void UpdateInfoBubble();
+    // Seconds of play until the plant dies if nothing changes: to its planned death, or the 70 s a
+    // death would be planned for at its next step; none for a plant that is fine (or not growing).
+    std::optional<float> SecondsToDeath() const;
+    game::InfoBubblesCanvas* InfoBubble() const { return _infoBubblesCanvas.get(); }
 
     // The colour now shown ("_SpecularReflectivity" of the renderer's material; white without one).
     engine::Color CurrentColor() const;
 
 private:
+    // Makes the bubble canvas from its template; it follows the plant.
+    void ShowInfoBubble();
     const game::LevelUpData* LevelRow() const;
     engine::Routine DyingFade();
     engine::Routine BackToNormalFade();

@@ -20,6 +20,7 @@
 #include "game/aquarium/TankController.h"
 #include "game/creatures/BornFishInAquariumManager.h"
 #include "game/creatures/CreatureSounds.h"
+#include "game/creatures/InfoBubblesCanvas.h"
 #include "game/creatures/MoveFish.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
@@ -53,6 +54,23 @@ void SchoolChild::Awake() {
     if (_wasInitialized) return;
     CreationSteps();
     // Without a bubble canvas template the fish has no bubble and UpdateInfoBubble does nothing.
+    if (engine::Runtime::Get().HasTemplate(InfoBubblesCanvas::TemplatePath)) ShowInfoBubble();
+}
+
+void SchoolChild::ShowInfoBubble() {
+    engine::GameObject* made = engine::Runtime::Get().Instantiate(InfoBubblesCanvas::TemplatePath);
+    InfoBubblesCanvas* canvas = made ? made->GetComponent<InfoBubblesCanvas>() : nullptr;
+    if (!canvas) return;
+    engine::Ref<SchoolChild> self = this;
+    canvas->Initialize([self] {
+        if (self) self->PerformItemInspect();
+    });
+    _infoBubblesCanvas = canvas;
+    canvas->Follow(transform());
+}
+
+void SchoolChild::OnDestroy() {
+    if (InfoBubblesCanvas* canvas = _infoBubblesCanvas.get()) engine::Destroy(canvas->gameObject());
 }
 
 void SchoolChild::Start() {
@@ -233,11 +251,25 @@ InfoBubbleFlags SchoolChild::GetInfoBubbleFlags() const {
     return f;
 }
 
+std::optional<float> SchoolChild::SecondsToDeath() const {
+    const std::optional<float> simulated =
+        FishLife::SecondsToDeath(fishSetup, _satisfactionModule, FishHungerLvl, _catchFish, TankNow());
+    if (!simulated) return std::nullopt;
+    return *simulated / static_cast<float>(std::max(SavedValueBetweenScenes::SpeedAcceleration, 1));
+}
+
 void SchoolChild::UpdateInfoBubble() {
     // No bubble canvas, nothing to refresh.
-    if (!_infoBubblesCanvas) return;
+    InfoBubblesCanvas* canvas = _infoBubblesCanvas.get();
+    if (!canvas) return;
     const engine::DateTime now = engine::Clock::UtcNow();
     if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    InfoBubbleFlags flags = GetInfoBubbleFlags();
+    const std::optional<float> left = SecondsToDeath();
+    const bool urgent = left && *left < UrgentSeconds;
+    // Less than an hour to live with food still in it: the fish is about to starve, and says so now.
+    if (urgent && !flags.dead && !flags.hungry && !flags.invalidTemperature && !flags.noOxygen) flags.hungry = true;
+    canvas->PerformUpdate(flags, urgent);
     _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
 }
 

@@ -9,6 +9,7 @@
 // offline catch-up calls UpdateFishCondition with steps of at most one second. A fish without a
 // spawner (the thrown fish, the shop's bag model) keeps still.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/creatures/CatchFish.h"
@@ -44,6 +46,8 @@ class SchoolChild : public engine::Component {
 public:
     static constexpr float FishDieFoodLvl = 0.0f;
     static constexpr float InfoBubbleUpdateDelay = 1.0f;
+    // A creature with less time than this to live shows an urgent bubble (seconds of play).
+    static constexpr float UrgentSeconds = 3600.0f;
 
     SchoolChild();
     ~SchoolChild() override;
@@ -71,6 +75,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    // Takes its bubble canvas with it.
+    void OnDestroy() override;
     void OnTriggerExit(engine::Collider* other) override;
 
     // Immediate one-time set-up for fish the game creates itself (spawner, loader): the creation
@@ -132,7 +138,13 @@ public:
     void RemoveFishFromSchool();
     // What the info bubble would show now (the bubble counts differ from the satisfaction ones).
     InfoBubbleFlags GetInfoBubbleFlags() const;
+    // Refreshes the bubble (at most once a second): the flags, plus the urgent look while the fish
+    // has less than UrgentSeconds to live.
     void UpdateInfoBubble();
+    // Seconds of play until the fish dies if nothing changes (FishLife::SecondsToDeath at the game
+    // speed now); none while it is not on its way to death.
+    std::optional<float> SecondsToDeath() const;
+    game::InfoBubblesCanvas* InfoBubble() const { return _infoBubblesCanvas.get(); }
 
     // ---- swimming ----
     game::FishSwimmer& Swimmer() { return _swimmer; }
@@ -157,6 +169,8 @@ public:
     static constexpr float PreyCatchDistance = 0.04f;
 
 private:
+    // Makes the bubble canvas from its template; it follows the fish.
+    void ShowInfoBubble();
     void CreationSteps();
     void CacheAudioSource();
     void StartSteps();

@@ -80,6 +80,7 @@ void ContentLoader::LoadAll(bool logProblems) {
         LoadPlants();
         LoadSaveIds();
         LoadPlayerLevels();
+        LoadInfoBubbles();
         LoadTexts();
     }
     data_.allFish_.Initialize();
@@ -476,6 +477,43 @@ void ContentLoader::LoadPlayerLevels() {
         }
     }
     root.ReportUnknownFields();
+}
+
+void ContentLoader::LoadInfoBubbles() {
+    fs::path path = dir_ / "info_bubbles.json";
+    auto doc = ReadFile(path, true);
+    if (!doc) return;
+    InfoBubblesSystemSO& config = data_.infoBubbles_;
+    JsonFields root(*doc, path.string(), "", data_.problems_);
+    root.String("infoBubbleIcon", config.infoBubbleIcon, true);
+    root.Color("urgentColor", config.urgentColor);
+    const json* list = root.Array("infoBubbleDefinitions", true);
+    root.ReportUnknownFields();
+    if (list) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const json& entry = (*list)[i];
+            JsonFields f(entry, path.string(), Where("infoBubbleDefinitions", i, EntryLabel(entry, "bubbleType")),
+                         data_.problems_);
+            InfoBubblesSystemSO::InfoBubbleDefinition d;
+            std::string type;
+            if (f.String("bubbleType", type, true) && !InfoBubblesSystemSO::TypeFromName(type, d.bubbleType)) {
+                f.Problem("bubbleType \"" + type + "\" is not a bubble type");
+                continue;
+            }
+            f.Color("bubbleColor", d.bubbleColor);
+            f.String("bubbleIcon", d.bubbleIcon);
+            f.ReportUnknownFields();
+            if (config.GetInfoBubbleDefinition(d.bubbleType))
+                f.Problem("a second definition of " + type + " (the first one is used)");
+            config.infoBubbleDefinitions.push_back(std::move(d));
+        }
+    }
+    // Every type can be shown, so every type needs its look.
+    for (int32_t v = 1; v <= InfoBubblesSystemSO::TypeCount; ++v) {
+        const auto type = static_cast<InfoBubblesSystemSO::InfoBubbleType>(v);
+        if (!config.GetInfoBubbleDefinition(type))
+            Problem(path, "no definition for the bubble type " + std::string(InfoBubblesSystemSO::TypeName(type)));
+    }
 }
 
 void ContentLoader::LoadTexts() {

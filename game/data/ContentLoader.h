@@ -8,6 +8,7 @@
 //   species/plants.json    plant species
 //   save_ids.json          the save-identifier catalogue (append only; see save_ids.lock)
 //   player_levels.json     player level thresholds, experience per action, unlocks and rewards
+//   info_bubbles.json      the info bubbles' background, and a colour and an icon per bubble type
 //   texts/<code>.json      one text table per language
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,7 @@ private:
     bool LoadLevelTable(JsonFields& fields, std::vector<LevelUpData>& rows);
     void LoadSaveIds();
     void LoadPlayerLevels();
+    void LoadInfoBubbles();
     void LoadTexts();
 
     // Resolves an item id; reports and returns nullptr when unknown.

@@ -26,6 +26,7 @@
 #include "game/data/FishFoodPlaceableItem.h"
 #include "game/data/FishPlaceableItem.h"
 #include "game/data/FishScriptable.h"
+#include "game/data/InfoBubblesSystemSO.h"
 #include "game/data/Inventory.h"
 #include "game/data/Item.h"
 #include "game/data/PlaceableItem.h"
@@ -94,6 +95,8 @@ public:
     Item* GetItemBySaveId(int saveId) const { return saveIds_.At(saveId); }
 
     const PlayerLevelTable& PlayerLevels() const { return playerLevels_; }
+    // The look of the info bubbles (content/info_bubbles.json).
+    const InfoBubblesSystemSO& InfoBubbles() const { return infoBubbles_; }
     const std::vector<TextTable>& TextTables() const { return textTables_; }
     const TextTable* FindTextTable(std::string_view codeOrLanguage) const;
 
@@ -119,6 +122,7 @@ private:
     std::vector<SaveIdEntry> saveIdEntries_;
 
     PlayerLevelTable playerLevels_;
+    InfoBubblesSystemSO infoBubbles_;
     std::vector<TextTable> textTables_;
 };
 

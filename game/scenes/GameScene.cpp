@@ -24,6 +24,7 @@
 #include "game/aquarium/NewAquariumsManager.h"
 #include "game/aquarium/TankController.h"
 #include "game/creatures/FishTemplates.h"
+#include "game/creatures/InfoBubblesTemplates.h"
 #include "game/data/GameData.h"
 #include "game/data/GrabItemSaveList.h"
 #include "game/interaction/MusicPlay.h"
@@ -309,6 +310,7 @@ void GameScene::Register() {
     TankTemplates::RegisterAll(data);
     ItemModels::RegisterAll(data);
     FishTemplates::RegisterAll(data);
+    InfoBubblesTemplates::RegisterAll(data.InfoBubbles());
     ShopModels::RegisterAll(data);
     HudBuilder::RegisterTemplates();
     LevelUpPanelBuilder::RegisterTemplates();

@@ -5,8 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/math/Color32.h"
-#include "engine/render/Texture2D.h"
+#include "engine/ui/ProceduralSprites.h"
 
 namespace game {
 
@@ -14,22 +13,8 @@ namespace {
 
 constexpr int kSize = 96;
 
-// Coverage of `inside` over a kSize square, 4x4 samples a pixel, as a white sprite.
 engine::SpritePtr Paint(const char* name, const std::function<bool(float, float)>& inside) {
-    std::vector<engine::Color32> pixels(static_cast<size_t>(kSize) * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    if (inside((x + (sx + 0.5f) / 4) / kSize, (y + (sy + 0.5f) / 4) / kSize)) ++hits;
-            pixels[static_cast<size_t>(y) * kSize + x] = engine::Color32(255, 255, 255, static_cast<uint8_t>(hits * 255 / 16));
-        }
-    auto tex = engine::Texture2D::FromPixels(kSize, kSize, std::move(pixels), true);
-    tex->SetWrapMode(engine::TextureWrapMode::Clamp);
-    tex->SetFilterMode(engine::FilterMode::Trilinear);
-    tex->SetName(name);
-    return engine::Sprite::Create(tex, engine::Vector4(), name);
+    return engine::ProceduralSprites::Shape(name, kSize, inside);
 }
 
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
