@@ -49,7 +49,7 @@ public:
     std::vector<engine::Ref<InfoBubbleEntry>> _infoBubbles;
     engine::Ref<engine::Camera> _worldCamera;
     // A bubble's diameter in metres, and how far above the top of its creature it floats.
-    float bubbleMetres = 0.022f;
+    float bubbleMetres = 0.03f;
     float liftMetres = 0.014f;
 
     const std::function<void()>& OnInfoBubbleClicked() const { return onInfoBubbleClicked_; }
