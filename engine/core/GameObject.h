@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a Transform and the components it owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = (layer >= 0 && layer < 32) ? layer : 0; }
+    void SetLayer(int layer) {
+        layer_ = (layer >= 0 && layer < 32) ? layer : 0;
+        ++layerChanges_;
+    }
+    // Counts SetLayer calls of every object, so indexes by layer notice a change without asking each.
+    static uint64_t layerChanges() { return layerChanges_; }
     // Sets the layer of this object and everything below it.
     void SetLayerRecursively(int layer);
 
@@ -80,6 +86,7 @@ private:
     std::string tag_ = "Untagged";
     size_t listIndex_ = 0;   // its slot in the runtime's object list
     bool dying_ = false;     // its destruction is under way (callbacks running)
+    static inline uint64_t layerChanges_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -226,6 +226,7 @@ void PhysicsWorld::Impl::Attach(Collider* c) {
     }
     const int layer = c->gameObject()->layer();
     world.addCollisionObject(obj.get(), FilterGroup(layer), FilterMask(layer));
+    queryTrees.Add(obj.get());
     s.object = std::move(obj);
     if (!c->isTrigger()) WakeAround(s.object.get());
 }
@@ -247,6 +248,7 @@ void PhysicsWorld::Impl::Detach(Collider* c) {
     }
     if (s.object) {
         if (s.proxy.kind == ProxyKind::Solid) WakeAround(s.object.get());
+        queryTrees.Remove(s.object.get());
         world.removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -281,6 +283,7 @@ void PhysicsWorld::Impl::BodyShapeChanged(Rigidbody* b) {
     const bool hollow = bs.compound->getNumChildShapes() == 0;
     const bool pairsChange = bs.proxy.hollow != hollow;
     bs.proxy.hollow = hollow;
+    queryTrees.MarkStale();
     if (bs.body->getBroadphaseHandle()) {
         world.updateSingleAabb(bs.body.get());
         // A body that gained its first or lost its last solid collider pairs differently now.
@@ -389,6 +392,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     bs.body->setUserPointer(&bs.proxy);
     impl_->ApplyBodySettings(b);
     impl_->world.addRigidBody(bs.body.get(), FilterGroup(b->gameObject()->layer()), FilterMask(b->gameObject()->layer()));
+    impl_->queryTrees.Add(bs.body.get());
     if (b->isKinematic()) bs.body->forceActivationState(DISABLE_DEACTIVATION);
 
     // Colliders below that were static (or moved with an outer body) now move with this one.
@@ -419,6 +423,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
         if (Access::Slot(*c).body == b) affected.push_back(c);
     impl_->WakeAround(bs.body.get());  // whatever rests on it
     for (Collider* c : affected) impl_->Detach(c);
+    impl_->queryTrees.Remove(bs.body.get());
     impl_->world.removeRigidBody(bs.body.get());
 
     auto& list = impl_->bodies;
@@ -568,6 +573,7 @@ void PhysicsWorld::Impl::SyncAll() {
         RefreshFilter(Access::Slot(*bodies[i]).body.get(), bodies[i]->gameObject()->layer());
     }
     lastSyncFrame = Time::frameCount();
+    queryTrees.MarkStale();
 }
 
 void PhysicsWorld::Impl::SyncIfStale() {
@@ -603,6 +609,7 @@ void PhysicsWorld::FixedStep(float dt) {
         bs.activeBeforeStep = bs.body->isActive();
     }
     w.world.stepSimulation(dt, 0, dt);
+    w.queryTrees.MarkStale();
     w.WriteBack();
     w.ScanContacts();
 }

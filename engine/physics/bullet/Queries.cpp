@@ -210,54 +210,33 @@ bool RayShape(const btCollisionObject* owner, const btCollisionShape* shape, con
     return true;
 }
 
-// Walks the broadphase along the ray and tests every accepted collider's shape. `onHit(collider, hit)`
-// returns the fraction beyond which nothing more is wanted (1 to see everything).
+// Walks the query trees of the filter's layers along the ray and tests every accepted collider's
+// shape. `onHit(collider, hit)` returns the fraction beyond which nothing more is wanted (1 to see
+// everything).
 template <typename OnHit>
-void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to, QueryFilter filter,
+void CastRay(physics_internal::QueryTrees& trees, const btVector3& from, const btVector3& to, QueryFilter filter,
              unsigned flags, OnHit onHit) {
-    struct Visitor : btBroadphaseRayCallback {
-        btVector3 from, to;
-        QueryFilter filter;
-        unsigned flags;
-        OnHit* onHit;
-        btScalar limit = 1;
-
-        void Test(Collider* c, const btCollisionObject* owner, const btCollisionShape* shape, const btTransform& t) {
-            ShapeHit hit;
-            if (RayShape(owner, shape, t, from, to, limit, flags, hit)) limit = (*onHit)(c, hit);
+    btScalar limit = 1;
+    auto test = [&](Collider* c, const btCollisionObject* owner, const btCollisionShape* shape, const btTransform& t) {
+        ShapeHit hit;
+        if (RayShape(owner, shape, t, from, to, limit, flags, hit)) limit = onHit(c, hit);
+    };
+    trees.RefreshIfStale();
+    trees.RayTest(from, to, filter.mask, [&](const btCollisionObject* obj) {
+        auto* p = static_cast<const Proxy*>(obj->getUserPointer());
+        if (!p) return;
+        if (p->kind != ProxyKind::Body) {
+            if (filter.Accept(p->collider)) test(p->collider, obj, obj->getCollisionShape(), obj->getWorldTransform());
+            return;
         }
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            auto* p = static_cast<const Proxy*>(obj->getUserPointer());
-            if (!p) return true;
-            if (p->kind != ProxyKind::Body) {
-                if (filter.Accept(p->collider)) Test(p->collider, obj, obj->getCollisionShape(), obj->getWorldTransform());
-                return true;
-            }
-            const auto& bs = Access::Slot(*p->body);
-            for (size_t i = 0; i < bs.children.size(); ++i) {
-                Collider* c = bs.children[i];
-                if (!filter.Accept(c)) continue;
-                const int index = static_cast<int>(i);
-                Test(c, obj, bs.compound->getChildShape(index),
-                     obj->getWorldTransform() * bs.compound->getChildTransform(index));
-            }
-            return true;
+        const auto& bs = Access::Slot(*p->body);
+        for (size_t i = 0; i < bs.children.size(); ++i) {
+            Collider* c = bs.children[i];
+            if (!filter.Accept(c)) continue;
+            const int index = static_cast<int>(i);
+            test(c, obj, bs.compound->getChildShape(index), obj->getWorldTransform() * bs.compound->getChildTransform(index));
         }
-    } visitor;
-    visitor.from = from;
-    visitor.to = to;
-    visitor.filter = filter;
-    visitor.flags = flags;
-    visitor.onHit = &onHit;
-    // What the broadphase's tree walk needs to know about the ray.
-    const btVector3 dir = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-        visitor.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-        visitor.m_signs[i] = visitor.m_rayDirectionInverse[i] < 0;
-    }
-    visitor.m_lambda_max = dir.dot(to - from);
-    broadphase.rayTest(from, to, visitor);
+    });
 }
 
 unsigned RayFlags(bool backfaces) {
@@ -346,7 +325,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (!w.PrepareRay(origin, direction, maxDistance, dir, length)) return false;
     Collider* best = nullptr;
     ShapeHit nearest;
-    CastRay(w.broadphase, ToBt(origin), ToBt(origin + dir * length),
+    CastRay(w.queryTrees, ToBt(origin), ToBt(origin + dir * length),
             QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)}, RayFlags(hitBackfaces_),
             [&](Collider* c, const ShapeHit& h) {
                 if (!best || h.fraction < nearest.fraction) {
@@ -368,7 +347,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     float length = 0;
     if (!w.PrepareRay(origin, direction, maxDistance, dir, length)) return out;
     std::vector<std::pair<Collider*, ShapeHit>> hits;
-    CastRay(w.broadphase, ToBt(origin), ToBt(origin + dir * length),
+    CastRay(w.queryTrees, ToBt(origin), ToBt(origin + dir * length),
             QueryFilter{layerMask, HitsTriggers(triggers, hitTriggers_)}, RayFlags(hitBackfaces_),
             [&](Collider* c, const ShapeHit& h) {
                 hits.emplace_back(c, h);  // each collider is tested once, so this is its nearest hit

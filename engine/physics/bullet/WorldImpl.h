@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/PairCache.h"
+#include "engine/physics/bullet/QueryTrees.h"
 #include "engine/physics/bullet/Slots.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairRule pairRule;
+    physics_internal::QueryTrees queryTrees;
 
     std::vector<Collider*> colliders;  // every registered collider
     std::vector<Rigidbody*> bodies;

@@ -165,6 +165,21 @@ TEST(PhysicsRaycast, LayerIsReadAtQueryTime) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 10, items));
 }
 
+TEST(PhysicsRaycast, ABodyWhoseOnlyColliderTurnsSolidIsHitAtOnce) {
+    // While its collider is a trigger the body has nothing of its own to hit; the next query of the
+    // same frame sees the solid collider as part of the body.
+    GameObject* fish = Trigger("Fish", {0, 0, 3}, {1, 1, 1});
+    auto* rb = fish->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    RunFrames(1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 10, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    fish->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 10, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
 TEST(PhysicsRaycast, TriggersAreHitByDefaultAndSkippedWhenAsked) {
     Trigger("Volume", {0, 0, 3}, {2, 2, 1});
     Box("Glass", {0, 0, 6}, {2, 2, 0.1f});
