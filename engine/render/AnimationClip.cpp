@@ -77,6 +77,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FishSwim(float seconds, std::strin
     AnimationCurve c({{0, 0, slope, slope}, {s * 0.25f, 1, 0, 0}, {s * 0.5f, 0, -slope, -slope},
                       {s * 0.75f, -1, 0, 0}, {s, 0, slope, slope}});
     clip->SetCurve("", "_TailBend", std::move(c));
+    // The same beat a quarter period on (a cosine): with the sine it gives the fins a wave that runs
+    // back along them instead of a flap in place.
+    AnimationCurve beat({{0, 1, 0, 0}, {s * 0.25f, 0, -slope, -slope}, {s * 0.5f, -1, 0, 0},
+                         {s * 0.75f, 0, slope, slope}, {s, 1, 0, 0}});
+    clip->SetCurve("", "_FinBeat", std::move(beat));
     clip->SetLength(s);
     clip->SetWrapMode(WrapMode::Loop);
     return clip;

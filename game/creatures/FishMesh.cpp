@@ -142,10 +142,13 @@ private:
         for (int k = 0; k < ring; ++k) b_.Tri(centre, rows[0] + k + 1, rows[0] + k);
     }
 
+    // How a fin moves with the swim clip (uv2.y's sign).
+    enum class FinMotion { Ripple, Beat };
+
     // A fin as a sheet between a root line and an outer line (same point count), both faces, coloured
     // from the root to a lighter, see-through-looking edge with faint rays.
     void Sheet(const std::vector<Vector3>& root, const std::vector<Vector3>& outer, const Vector3& normal,
-               float extraBend = 0.0f) {
+               FinMotion motion = FinMotion::Ripple) {
         const int cols = static_cast<int>(root.size()), rows = 4;
         for (int side = 0; side < 2; ++side) {
             const Vector3 n = side ? normal * -1.0f : normal;
@@ -157,8 +160,9 @@ private:
                     const Vector3 p = root[c] + (outer[c] - root[c]) * f;
                     const float ray = 0.92f + 0.08f * std::cos(static_cast<float>(c) * 2.2f);
                     const Color32 col = Shade(st_.finColor, (0.74f + 0.3f * f) * ray);
-                    const float bend = BendAt(p.z) + std::max(0.0f, kTail - p.z) * 2.2f + extraBend * f;
-                    b_.Add(p + shift, n, {p.z, p.y}, col, bend);
+                    const float bend = BendAt(p.z) + std::max(0.0f, kTail - p.z) * 2.2f;
+                    const uint32_t v = b_.Add(p + shift, n, {p.z, p.y}, col, bend);
+                    b_.uv2[v].y = motion == FinMotion::Beat ? -f : f;
                 }
             }
             for (int r = 0; r < rows; ++r)
@@ -255,7 +259,7 @@ private:
             const float s = static_cast<float>(side);
             Sheet({{x, y + 0.012f, 0.22f}, {x, y, 0.22f}, {x, y - 0.012f, 0.21f}},
                   {{x + s * 0.05f, y - 0.02f, 0.09f}, {x + s * 0.06f, y - 0.04f, 0.08f}, {x + s * 0.045f, y - 0.06f, 0.1f}},
-                  Vector3(0.35f, -1, 0).normalized() * -s);
+                  Vector3(0.35f, -1, 0).normalized() * -s, FinMotion::Beat);
         }
     }
 

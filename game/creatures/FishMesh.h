@@ -3,7 +3,9 @@
 // towards -z. A two-tone body shaped by the species (slim torpedo to round disc), its markings painted
 // into the vertex colours, eyes, a dorsal and an anal fin that follow the back and the belly,
 // pectorals, and a tail of the species' kind. uv2.x is the bend weight: 0 in the front half, rising to
-// 1 at the base of the tail fin and beyond it across the fin. Triangles wound like the engine's
+// 1 at the base of the tail fin and beyond it across the fin. uv2.y moves the fins with the swim
+// clip: 0 on the body, rising from a fin's root to its edge, positive for the fins that ripple
+// sideways (tail, dorsal, anal), negative for the pectorals that beat up and down. Triangles wound like the engine's
 // generators (face normal Cross(b - a, c - a) points out).
 #include "engine/math/Color32.h"
 #include "engine/render/Mesh.h"

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Animation.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/creatures/SchoolChild.h"
 #include "game/creatures/SchoolController.h"
 #include "game/data/FishScriptable.h"
@@ -37,7 +38,10 @@ void FishSwimmer::PrepareMovementState() {
         scanner->transform()->SetLocalRotation(Quaternion::identity());
         _scanner = scanner->transform();
     }
-    if (engine::Transform* model = _model.get()) _legacyAnim = model->gameObject()->GetComponent<engine::Animation>();
+    if (engine::Transform* model = _model.get()) {
+        _legacyAnim = model->gameObject()->GetComponent<engine::Animation>();
+        _modelRenderer = model->gameObject()->GetComponent<engine::MeshRenderer>();
+    }
 }
 
 void FishSwimmer::RandomiseClipTimes() {
@@ -53,6 +57,19 @@ void FishSwimmer::Swim(float dt) {
     RotationBasedOnWaypointOrAvoidance(dt);
     ForwardMovement(dt);
     SetAnimationSpeed();
+    BendIntoTurn(dt);
+}
+
+void FishSwimmer::BendIntoTurn(float dt) {
+    engine::MeshRenderer* renderer = _modelRenderer.get();
+    if (!renderer || dt <= 0.0f) return;
+    const float yaw = Body()->eulerAngles().y;
+    const float rate = hasLastYaw ? engine::Mathf::DeltaAngle(lastYaw, yaw) / dt : 0.0f;
+    lastYaw = yaw;
+    hasLastYaw = true;
+    const float target = engine::Mathf::Clamp(rate / FullBendTurnRate, -1.0f, 1.0f);
+    turnBend += (target - turnBend) * (1.0f - std::exp(-dt * 6.0f));
+    renderer->propertyBlock().SetFloat("_TurnBend", turnBend);
 }
 
 void FishSwimmer::CheckForDistanceToWaypoint(float dt) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animation;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -53,6 +54,12 @@ public:
     int32_t pendingEscapeTimers = 0;
     int32_t framesAvoidCounter = 0;
     bool isAvoidHited = false;
+    // How hard the fish is turning (-1..1, positive to its right), eased, and the heading it had
+    // the frame before: the model's body curves round the turn (its renderer's "_TurnBend").
+    float turnBend = 0.0f;
+    float lastYaw = 0.0f;
+    bool hasLastYaw = false;
+    engine::Ref<engine::MeshRenderer> _modelRenderer;
 
     // The "Model" child, the empty scanner child and the model's animation.
     void PrepareMovementState();
@@ -64,6 +71,10 @@ public:
     void RotationBasedOnWaypointOrAvoidance(float dt);
     void ForwardMovement(float dt);
     void SetAnimationSpeed();
+    // Eases turnBend towards the frame's rate of turn and hands it to the model.
+    void BendIntoTurn(float dt);
+    // A full bend at this rate of turn, degrees per second.
+    static constexpr float FullBendTurnRate = 150.0f;
     // True when a probe hit something this frame.
     bool Avoidance(float dt);
 

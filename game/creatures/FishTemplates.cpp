@@ -129,6 +129,7 @@ const SpeciesLook& LookOf(const FishScriptable& s) {
     look.material->SetColor(Color::white());
     look.material->SetFloat("_Glossiness", 0.55f);
     look.material->SetColor("_SpecularReflectivity", Color(0.3f, 0.3f, 0.3f, 1.0f));
+    look.material->SetFloat("_Sheen", 0.7f);
     look.swim = engine::AnimationClip::FishSwim(FishTemplates::SwimClipSeconds, "Swim");
     return cache.emplace(s.name, std::move(look)).first->second;
 }

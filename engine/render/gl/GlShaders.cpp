@@ -47,6 +47,8 @@ namespace {
 
 const char* kLitVertex = AQ_VERTEX_INPUTS R"(
 uniform float _TailBend;
+uniform float _FinBeat;   // the swim beat a quarter period after _TailBend
+uniform float _TurnBend;  // -1..1: how hard a fish turns, positive to its right (+x)
 uniform float _SwayAmount;
 uniform float _SwaySpeed;
 uniform vec4 _Current;  // xz: the way the water flows, w: its strength (0 still water)
@@ -59,6 +61,22 @@ void main() {
     vec3 p = aPos;
     vec3 n = aNormal;
     float w = aUv2.x;
+    float fin = aUv2.y;
+    if (fin > 0.0) {
+        // Tail, dorsal and anal fins ripple sideways in a wave running back along them.
+        p.x += 0.03 * fin * (_TailBend * cos(p.z * 9.0) + _FinBeat * sin(p.z * 9.0));
+    } else if (fin < 0.0) {
+        // Pectorals beat up and down, a quarter beat after the tail.
+        p.y += 0.04 * fin * _FinBeat;
+    }
+    if (_TurnBend != 0.0) {
+        // In a turn the body curves round it: head and tail towards the inside, normals with the slope.
+        float k = 0.55 * _TurnBend;
+        p.x += k * p.z * p.z;
+        float a = atan(2.0 * k * p.z);
+        float c = cos(a), s = sin(a);
+        n = vec3(n.x * c + n.z * s, n.y, -n.x * s + n.z * c);
+    }
     if (_TailBend != 0.0 && w > 0.0) {
         // The tail swings sideways with the square of its weight; the normals turn with the slope.
         float k = 0.22 * _TailBend;
@@ -96,6 +114,7 @@ uniform vec4 _Color;
 uniform vec4 _SpecularReflectivity;
 uniform float _Glossiness;
 uniform float _Transparency;
+uniform float _Sheen;  // a fish's scales: a faint shimmer at grazing angles that shifts hue as it moves
 uniform vec4 _EmissionColor;
 uniform float _ReceiveCaustics;
 uniform float _Occlusion;
@@ -178,6 +197,12 @@ void main() {
         float c = Caustics(vWorldPos.xz * scale, uTime * speed);
         float facing = 0.25 + 0.75 * clamp(n.y, 0.0, 1.0);
         color += base.rgb * tint * c * _CausticsStrength * facing * (0.3 + 0.7 * lit);
+    }
+    if (_Sheen > 0.0) {
+        float grazing = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0);
+        float shift = 0.5 + 0.5 * sin(dot(vWorldPos, vec3(140.0, 90.0, 60.0)) + dot(n, vec3(3.0, 2.0, 1.0)));
+        vec3 hue = mix(vec3(0.55, 0.85, 1.0), vec3(1.0, 0.88, 0.7), shift);
+        color += hue * (Ambient(n) + uLightColor * (0.5 * lit)) * (_Sheen * 0.4 * grazing * (0.6 + 0.4 * n.y));
     }
     color += _EmissionColor.rgb;
     color = ToneMap(Fog(color, vWorldPos));

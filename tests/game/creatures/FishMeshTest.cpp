@@ -64,6 +64,32 @@ TEST(FishMesh, IsOneUnitLongWithTheBendWeightTowardsTheTail) {
     EXPECT_LT(top + 0.1f, bottom);
 }
 
+// uv2.y moves the fins with the swim clip: the body and eyes never, the pectorals (beside the body,
+// behind the gills) beat from their root to their edge, the tail and the fins on the back ripple.
+TEST(FishMesh, FinsCarryTheirMotionWeightsAndTheBodyNone) {
+    FishStyle st;
+    auto fish = FishMesh::Build(st);
+    const auto& v = fish->vertices();
+    const auto& w = fish->uv2();
+    float beatMin = 0, rippleMax = 0, bodyMax = 0, tailMax = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const float f = w[i].y;
+        beatMin = std::min(beatMin, f);
+        rippleMax = std::max(rippleMax, f);
+        if (f < 0) {
+            EXPECT_GT(v[i].z, 0.05f) << "a beating vertex behind the pectorals' place";
+            EXPECT_GT(std::fabs(v[i].x), st.width * 0.4f) << "a beating vertex inside the body";
+        }
+        if (v[i].z < -0.5f) tailMax = std::max(tailMax, f);
+        // The middle of the flank, clear of every fin: body only.
+        if (std::fabs(v[i].y) < 0.05f && std::fabs(v[i].z) < 0.05f) bodyMax = std::max(bodyMax, std::fabs(f));
+    }
+    EXPECT_NEAR(beatMin, -1.0f, 1e-5f) << "pectoral edges beat fully";
+    EXPECT_NEAR(rippleMax, 1.0f, 1e-5f) << "fin edges ripple fully";
+    EXPECT_GT(tailMax, 0.5f) << "the tail fin's edge ripples";
+    EXPECT_EQ(bodyMax, 0.0f) << "the body moves with its bend weight only";
+}
+
 TEST(FishMesh, SilhouettesFollowTheSpecies) {
     const auto size = [](const FishStyle& st) { return FishMesh::Build(st)->bounds().size(); };
     // A disc stands much taller than a slim torpedo of the same length.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/session/HudRefresh.h"
 #include "tests/game/creatures/CreatureRig.h"
 
@@ -121,6 +122,35 @@ TEST_F(Swim, PitchStaysWithin50DegreesEitherWay) {
     }
     EXPECT_NEAR(deepest, 50.0f, 0.01f);
     EXPECT_NEAR(highest, -50.0f, 0.01f);
+}
+
+// The model's body curves round a turn: "_TurnBend" on its renderer follows the rate of turn, to
+// the right positive, to the left negative, and eases back to straight on a straight course.
+TEST_F(Swim, TheBodyBendsIntoATurnAndStraightensAfterIt) {
+    SchoolChild* fish = Fish();
+    engine::Transform* model = fish->transform()->Find("Model");
+    ASSERT_NE(model, nullptr);
+    auto* renderer = model->gameObject()->AddComponent<engine::MeshRenderer>();
+    fish->Swimmer().PrepareMovementState();
+    auto bend = [&] { return renderer->propertyBlock().GetFloat("_TurnBend"); };
+    auto steer = [&](float side, int count) {
+        float most = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            const engine::Transform* t = fish->transform();
+            fish->SetNewWaypoint(t->position() + t->right() * (side * 0.05f) + t->forward() * 0.02f);
+            frames.Frames(1);
+            most = side > 0 ? std::max(most, bend()) : std::min(most, bend());
+        }
+        return most;
+    };
+    EXPECT_GT(steer(1.0f, 30), 0.2f) << "no bend turning right";
+    EXPECT_LT(steer(-1.0f, 60), -0.2f) << "no bend turning left";
+    for (int i = 0; i < 90; ++i) {
+        const engine::Transform* t = fish->transform();
+        fish->SetNewWaypoint(t->position() + t->forward() * 0.05f);
+        frames.Frames(1);
+    }
+    EXPECT_LT(std::fabs(bend()), 0.05f) << "still bent on a straight course";
 }
 
 TEST_F(Swim, TheFrontRayBrakesInProportionToNearnessButNeverBelowAHundredth) {
