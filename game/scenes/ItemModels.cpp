@@ -172,7 +172,7 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
     auto* renderer = object->AddComponent<engine::MeshRenderer>(assets.material);
     // Plants root in the soil rather than standing on it.
     renderer->SetContactShadow(kind != Kind::Plant);
-    object->AddComponent<engine::BoxCollider>(size);
+    object->AddComponent<engine::BoxCollider>(Vector3(assets.shape.bodySize.x, size.y, assets.shape.bodySize.z));
 
     auto* body = object->AddComponent<engine::Rigidbody>();
     const bool device = kind == Kind::Filter || kind == Kind::Heater || kind == Kind::Thermometer;
@@ -184,7 +184,8 @@ engine::GameObject* ItemModels::Build(const PlaceableItem& item) {
         body->SetDrag(8.0f);
         body->SetAngularDrag(4.0f);
         body->SetFreezeRotation(true);
-        body->SetMass(std::max(0.05f, size.x * size.y * size.z * 2000.0f));
+        const Vector3 solid = assets.shape.bodySize;
+        body->SetMass(std::max(0.05f, solid.x * size.y * solid.z * 2000.0f));
     }
 
     switch (kind) {

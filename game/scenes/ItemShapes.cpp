@@ -1,5 +1,6 @@
 #include "game/scenes/ItemShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/MeshAssembler.h"
 #include "engine/render/MeshGen.h"
 #include "game/scenes/MeshBuilder.h"
 #include "game/scenes/ShellMesh.h"
@@ -90,7 +92,8 @@ void AddMossCaps(MeshBuilder& b, const std::vector<Vector3>& path, const std::ve
 void Shell(MeshBuilder& b, const ModelHint& h, ShellStyle style, uint32_t seed) {
     auto mesh = ShellMesh::Build(style, 0.1f, seed);
     // Spiral shells lie on their side on the sand, as they come to rest.
-    const Matrix4x4 pose = style == ShellStyle::Spiral ? Trs(Vector3(), Vector3(0, 0, 80)) : Matrix4x4::identity();
+    const bool whorl = style == ShellStyle::Spiral || style == ShellStyle::Conch;
+    const Matrix4x4 pose = whorl ? Trs(Vector3(), Vector3(0, 0, 80)) : Matrix4x4::identity();
     b.Add(*mesh, pose, C(h.color));
     // Growth bands in the accent colour.
     const engine::Color base = h.color, accent = h.accentColor;
@@ -112,10 +115,49 @@ void Cowrie(MeshBuilder& b, const ModelHint& h) {
     b.Shade([&](const Vector3& p, const Vector3&) { return 0.8f + 0.2f * (0.5f + 0.5f * std::sin(p.x * 25.0f)); });
 }
 
-void Rock(MeshBuilder& b, const ModelHint& h, uint32_t seed, float roughness) {
+// Cuts a rock's round body with a few random planes (`amount` 0 none .. 1 flat faces): the broken
+// faces and edges of a split stone instead of a potato. Planes facing down are left out, so it still
+// rests on its flattened base.
+void Facet(engine::Mesh& rock, uint32_t seed, int planes, float amount) {
+    Rng rng(seed * 7u + 3u);
+    std::vector<std::pair<Vector3, float>> cuts;
+    for (int i = 0; i < planes; ++i) {
+        Vector3 n(rng.Range(-1.0f, 1.0f), rng.Range(-0.5f, 1.0f), rng.Range(-1.0f, 1.0f));
+        if (n.sqrMagnitude() < 1e-4f) n = Vector3::up();
+        cuts.emplace_back(n.normalized(), rng.Range(0.24f, 0.38f));
+    }
+    rock.RecalculateBounds();
+    const Vector3 c = rock.bounds().center;
+    std::vector<Vector3> v = rock.vertices();
+    for (Vector3& p : v) {
+        const Vector3 q = p - c;
+        const float r = q.magnitude();
+        if (r < 1e-6f) continue;
+        const Vector3 d = q / r;
+        float limit = r;
+        for (const auto& [n, dist] : cuts) {
+            const float k = Vector3::Dot(d, n);
+            if (k > 1e-3f) limit = std::min(limit, dist / k);
+        }
+        p = c + d * (r + (limit - r) * amount);
+    }
+    rock.SetVertices(std::move(v));
+    rock.RecalculateNormals();
+}
+
+// A stone: round and water-worn when `facets` is low, a broken boulder with faces, edges and faint
+// layers when it is high; every seed its own proportions.
+void Rock(MeshBuilder& b, const ModelHint& h, uint32_t seed, float roughness, float facets = 0.0f) {
     auto rock = engine::MeshGen::RoundedRock(0.5f, seed, roughness, 3);
+    if (facets > 0.0f) Facet(*rock, seed, 7 + static_cast<int>(seed % 4), facets);
     b.Add(*rock, Matrix4x4::identity(), C(h.color));
     b.Shade([&](const Vector3& p, const Vector3&) { return 0.82f + 0.18f * ValueNoise3(p * 9.0f, seed + 3); });
+    if (facets > 0.5f) {
+        const float tilt = 0.3f * ValueNoise3(Vector3(1, 2, 3), seed);
+        b.Shade([&](const Vector3& p, const Vector3&) {
+            return 0.9f + 0.1f * std::sin((p.y + tilt * p.x) * 42.0f + 2.0f * ValueNoise3(p * 5.0f, seed + 9));
+        });
+    }
 }
 
 void ConeRock(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
@@ -335,36 +377,109 @@ void AddBlade(MeshBuilder& b, const Vector3& at, float yaw, float tilt, float le
     b.Add(*blade, Trs(at, Vector3(tilt, yaw, 0)), color);
 }
 
+// A long strap of a leaf (a ribbon): even width to near its tip, which rounds off; arching over by
+// `curl` and turning `twist` radians along its length; both faces, the sway weight along it in uv2.x.
+engine::MeshPtr Strap(float length, float width, float curl, float twist, int segments) {
+    engine::MeshAssembler a;
+    a.useColors = true;
+    a.useUv2 = true;
+    auto centre = [&](float t) { return Vector3(0, length * t * (1 - 0.3f * curl * t), length * curl * t * t); };
+    for (int side = 0; side < 2; ++side) {
+        const uint32_t base = static_cast<uint32_t>(a.pos.size());
+        for (int i = 0; i <= segments; ++i) {
+            const float t = static_cast<float>(i) / segments;
+            const Vector3 c = centre(t);
+            const Vector3 along = (centre(std::min(t + 0.01f, 1.0f)) - centre(std::max(t - 0.01f, 0.0f))).normalized();
+            const float turn = twist * t;
+            const Vector3 across = Vector3(std::cos(turn), 0, std::sin(turn));
+            const Vector3 front = Vector3::Cross(along, across).normalized();
+            const Vector3 face = side ? front * -1.0f : front;
+            const float tip = t < 0.85f ? 1.0f : std::sqrt(std::max(0.0f, 1.0f - (t - 0.85f) / 0.15f));
+            const float w = width * 0.5f * (0.75f + 0.25f * std::min(t * 6.0f, 1.0f)) * std::max(tip, 0.05f);
+            const uint8_t g = static_cast<uint8_t>(150 + 105 * std::min(t * 1.4f, 1.0f));
+            const Color32 col(g, g, g, 255);
+            a.Add(c - across * w, face, {0, t}, col, t);
+            a.Add(c + face * (w * 0.1f), face, {0.5f, t}, col, t);
+            a.Add(c + across * w, face, {1, t}, col, t);
+        }
+        for (int i = 0; i < segments; ++i) {
+            const uint32_t q = base + static_cast<uint32_t>(i * 3), n = q + 3;
+            a.QuadIdx(q, n, n + 1, q + 1);
+            a.QuadIdx(q + 1, n + 1, n + 2, q + 2);
+        }
+    }
+    return a.Finish("Strap");
+}
+
+// The way up of a leaf turned by (tilt about x, then yaw), as AddBlade places it.
+Vector3 LeafDirection(float yaw, float tilt) { return Quaternion::Euler(tilt, yaw, 0) * Vector3::up(); }
+
+// A sword plant: a rosette of broad lance-shaped leaves on short stalks, the old outer leaves arching
+// out low, the young inner ones standing up and paler.
 void Rosette(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
     Rng rng(seed);
-    for (int i = 0; i < 14; ++i) {
-        const float yaw = static_cast<float>(i) * 137.5f;
-        const float len = rng.Range(0.65f, 1.0f);
-        AddBlade(b, Vector3(0, 0, 0), yaw, rng.Range(10.0f, 40.0f), len, 0.16f, 0.25f, Mix(h.color, h.accentColor, rng.Next()));
+    const int leaves = 26;
+    for (int i = 0; i < leaves; ++i) {
+        const float youth = static_cast<float>(i) / (leaves - 1);  // 0 outermost, 1 the heart
+        const float yaw = static_cast<float>(i) * 137.5f + rng.Range(-12.0f, 12.0f);
+        const float tilt = engine::Mathf::Lerp(48.0f, 6.0f, youth) + rng.Range(-6.0f, 6.0f);
+        const float length = engine::Mathf::Lerp(0.7f, 1.0f, rng.Next()) * engine::Mathf::Lerp(0.8f, 1.0f, youth);
+        const Vector3 dir = LeafDirection(yaw, tilt);
+        const float stalk = 0.18f * length;
+        const Color32 green = Mix(h.color, h.accentColor, 0.15f + 0.75f * youth * rng.Range(0.7f, 1.0f));
+        b.AddTube({Vector3(), dir * (stalk * 0.5f), dir * stalk}, {0.016f, 0.012f, 0.009f}, 5, engine::ShadeColor(green, 0.8f));
+        AddBlade(b, dir * stalk, yaw, tilt + 4.0f, length * 0.82f, rng.Range(0.2f, 0.26f), rng.Range(0.2f, 0.45f), green);
     }
 }
 
+// A stem plant: a bunch of upright stems, each with pairs of leaves crossing at every node, long
+// near the bottom and small near the crown, the crown coloured towards the light.
 void StemPlant(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
     Rng rng(seed);
-    for (int s = 0; s < 5; ++s) {
-        const Vector3 base(rng.Range(-0.25f, 0.25f), 0, rng.Range(-0.25f, 0.25f));
-        const float height = rng.Range(0.7f, 1.0f);
-        b.AddTube({base, base + Vector3(0.02f, height * 0.5f, 0), base + Vector3(0.0f, height, 0.02f)}, {0.012f, 0.01f, 0.008f}, 6, C(h.color));
-        for (int k = 1; k < 9; ++k) {
-            const float t = static_cast<float>(k) / 9.0f;
-            const Color32 leaf = Mix(h.color, h.accentColor, t);  // the crown colours up toward the light
+    const float across = std::clamp(h.size.x / std::max(h.size.y, 1e-3f), 0.2f, 1.0f);
+    const int stems = 8;
+    for (int s = 0; s < stems; ++s) {
+        const float a = static_cast<float>(s) * 2.4f, r = across * 0.32f * std::sqrt(rng.Next());
+        const Vector3 base(std::cos(a) * r, 0, std::sin(a) * r);
+        const float height = rng.Range(0.65f, 1.0f);
+        const Vector3 lean(base.x * 0.5f + rng.Range(-0.05f, 0.05f), 0, base.z * 0.5f + rng.Range(-0.05f, 0.05f));
+        auto at = [&](float t) { return base + Vector3(0, height * t, 0) + lean * (t * t); };
+        b.AddTube({at(0), at(0.35f), at(0.7f), at(1.0f)}, {0.012f, 0.011f, 0.009f, 0.006f}, 5, C(h.color));
+        const int nodes = 11;
+        const float turn = rng.Range(0.0f, 90.0f);
+        for (int k = 1; k <= nodes; ++k) {
+            const float t = static_cast<float>(k) / (nodes + 1);
+            const float grow = engine::Mathf::Lerp(1.0f, 0.5f, t);
+            const Color32 leaf = Mix(h.color, h.accentColor, std::min(1.0f, t * 1.2f));
             for (float side : {0.0f, 180.0f}) {
-                AddBlade(b, base + Vector3(0, height * t, 0), side + static_cast<float>(k) * 90.0f, 65.0f, 0.22f, 0.07f, 0.15f, leaf);
+                AddBlade(b, at(t), turn + side + static_cast<float>(k) * 90.0f, rng.Range(50.0f, 66.0f),
+                         across * 0.62f * grow, across * 0.24f * grow, 0.25f, leaf);
             }
+        }
+        // The crown: a small tuft of young leaves standing up.
+        for (int k = 0; k < 4; ++k) {
+            AddBlade(b, at(0.97f), turn + static_cast<float>(k) * 90.0f, 22.0f, across * 0.3f, across * 0.13f, 0.15f,
+                     C(h.accentColor));
         }
     }
 }
 
+// Tape grass: tall ribbons from a row of crowns, leaning, turning and arching over at the top, so
+// they sway in long slow waves.
 void Grass(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
     Rng rng(seed);
-    for (int i = 0; i < 22; ++i) {
-        AddBlade(b, Vector3(rng.Range(-0.4f, 0.4f), 0, rng.Range(-0.3f, 0.3f)), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 12.0f),
-                 rng.Range(0.6f, 1.0f), 0.045f, 0.35f, Mix(h.color, h.accentColor, rng.Next()));
+    const float wide = std::clamp(h.size.x / std::max(h.size.y, 1e-3f), 0.15f, 1.0f);
+    const float deep = std::clamp(h.size.z / std::max(h.size.y, 1e-3f), 0.1f, 1.0f);
+    const int crowns = 7, perCrown = 9;
+    for (int c = 0; c < crowns; ++c) {
+        const Vector3 crown(wide * (static_cast<float>(c) / (crowns - 1) - 0.5f) * 0.8f + rng.Range(-0.02f, 0.02f), 0,
+                            rng.Range(-0.3f, 0.3f) * deep);
+        for (int i = 0; i < perCrown; ++i) {
+            const float yaw = rng.Range(0.0f, 360.0f);
+            const float length = rng.Range(0.55f, 1.0f);
+            auto strap = Strap(length, rng.Range(0.035f, 0.05f), rng.Range(0.05f, 0.35f), rng.Range(-1.2f, 1.2f), 14);
+            b.Add(*strap, Trs(crown, Vector3(rng.Range(2.0f, 14.0f), yaw, 0)), Mix(h.color, h.accentColor, rng.Next()));
+        }
     }
 }
 
@@ -439,13 +554,13 @@ using Maker = std::function<void(MeshBuilder&, const ModelHint&, uint32_t)>;
 
 const std::map<std::string, std::pair<Maker, bool>>& Makers() {
     static const std::map<std::string, std::pair<Maker, bool>> makers = {
-        {"shell_flat", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Scallop, s); }, false}},
+        {"shell_flat", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Cockle, s); }, false}},
         {"shell_scallop", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Scallop, s); }, false}},
         {"shell_spiral", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Spiral, s); }, false}},
-        {"shell_conch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Spiral, s + 11); }, false}},
+        {"shell_conch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Shell(b, h, ShellStyle::Conch, s + 11); }, false}},
         {"shell_cowrie", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Cowrie(b, h); }, false}},
-        {"rock_round", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.3f); }, false}},
-        {"rock_boulder", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.45f); }, false}},
+        {"rock_round", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.3f, 0.35f); }, false}},
+        {"rock_boulder", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Rock(b, h, s, 0.3f, 1.0f); }, false}},
         {"rock_cone", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { ConeRock(b, h, s); }, false}},
         {"branch", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Branch(b, h, s); }, false}},
         {"root", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Root(b, h, s, h.accentColor.g > h.accentColor.r); }, false}},
@@ -508,9 +623,12 @@ ItemShape ItemShapes::Make(const ModelHint& hint, uint32_t seed) {
         it->second.first(builder, hint, seed);
         sways = it->second.second;
     }
+    if (sways) builder.WeighSwayByHeight();
     ItemShape shape;
     shape.mesh = builder.Build(hint.shape.c_str());
-    FitTo(*shape.mesh, hint.size);
+    const float spread = hint.shape.rfind("plant_", 0) == 0 ? PlantSpread : 1.0f;
+    FitTo(*shape.mesh, Vector3(hint.size.x * spread, hint.size.y, hint.size.z * spread));
+    shape.bodySize = hint.size;
     shape.sways = sways;
     const std::string& s = hint.shape;
     if (s.rfind("shell", 0) == 0 || s == "heater_tube" || s == "helmet") shape.glossiness = 0.7f;

@@ -206,6 +206,20 @@ void MeshBuilder::Shade(const std::function<float(const Vector3&, const Vector3&
     }
 }
 
+void MeshBuilder::WeighSwayByHeight() {
+    if (positions_.empty()) return;
+    float lo = positions_[0].y, hi = lo;
+    for (const Vector3& p : positions_) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    const float span = std::max(hi - lo, 1e-6f);
+    for (size_t i = 0; i < positions_.size(); ++i) {
+        const float h = (positions_[i].y - lo) / span;
+        uv2_[i].x = engine::Mathf::Clamp01(0.8f * h + 0.3f * uv2_[i].x);
+    }
+}
+
 void MeshBuilder::Recolor(const std::function<Color32(const Vector3&, Color32)>& paint) {
     for (size_t i = 0; i < positions_.size(); ++i) colors_[i] = paint(positions_[i], colors_[i]);
 }

@@ -36,6 +36,10 @@ public:
     // Multiplies vertex colours by shade(vertex).
     void Shade(const std::function<float(const engine::Vector3&, const engine::Vector3&)>& shade);
 
+    // Sway weights (uv2.x) for a whole plant: mostly its height above the lowest point (stems and the
+    // leaves on them move together), a little of each piece's own weight (a leaf's tip flutters).
+    void WeighSwayByHeight();
+
     // Replaces vertex colours by paint(vertex, colour).
     void Recolor(const std::function<engine::Color32(const engine::Vector3&, engine::Color32)>& paint);
 

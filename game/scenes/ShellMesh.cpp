@@ -20,13 +20,14 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
     engine::MeshAssembler b;
     b.useColors = true;
     const Color32 light(246, 234, 218), dark(205, 140, 105);
-    if (style == ShellStyle::Scallop) {
+    if (style == ShellStyle::Scallop || style == ShellStyle::Cockle) {
         // One valve lying convex side up: a fan from the hinge (r = 0) to the rim (r = 1) with radial
         // ribs; the rim touches the ground, the hinge is the highest point.
-        const int fan = 40, radial = 14;
-        const float spread = 62.0f * Mathf::Deg2Rad;
-        const int ribs = 14 + static_cast<int>(noise.Hash(1, 1, 1) * 6);
-        const float H = size * 0.32f;
+        const bool cockle = style == ShellStyle::Cockle;
+        const int fan = cockle ? 72 : 40, radial = cockle ? 18 : 14;
+        const float spread = (cockle ? 84.0f : 62.0f) * Mathf::Deg2Rad;
+        const int ribs = cockle ? 26 + static_cast<int>(noise.Hash(1, 1, 1) * 8) : 14 + static_cast<int>(noise.Hash(1, 1, 1) * 6);
+        const float H = size * (cockle ? 0.42f : 0.32f);
         auto height = [&](float u, float r) {
             const float across = std::sqrt(std::max(0.0f, std::cos(u * kPi * 0.5f)));
             const float ribWave = 0.5f + 0.5f * std::cos(u * ribs * kPi);
@@ -42,6 +43,8 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
                 const float ribWave = 0.5f + 0.5f * std::cos(u * ribs * kPi);
                 Color32 c = Color32::Lerp(light, dark, 0.15f + 0.6f * (1 - ribWave) * (0.3f + 0.7f * r));
                 if (i % 4 == 3) c = engine::ShadeColor(c, 0.92f);  // growth lines
+                // A cockle's broad brown growth bands.
+                if (cockle && std::sin(r * 19.0f + noise.Hash(2, 2, 2) * 6.0f) > 0.55f) c = Color32::Lerp(c, dark, 0.55f);
                 b.Add(at(u, r), {0, 1, 0}, {u * 0.5f + 0.5f, r}, c);
             }
         const int row = fan + 1;
@@ -66,7 +69,8 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
             }
         // Closing strips along the two straight sides and the hinge, so no gap shows at a low angle.
         for (int side = 0; side < 2; ++side) {
-            const Vector3 out = Vector3(side ? 1.0f : -1.0f, 0, 0);
+            // Square to the straight edge, outwards (the edge runs from the hinge at the fan's side angle).
+            const Vector3 out = Vector3(side ? std::cos(spread) : -std::cos(spread), 0, -std::sin(spread));
             for (int i = 0; i < radial; ++i) {
                 const Vector3 p0 = at(side ? 1.0f : -1.0f, static_cast<float>(i) / radial);
                 const Vector3 p1 = at(side ? 1.0f : -1.0f, static_cast<float>(i + 1) / radial);
@@ -78,15 +82,18 @@ engine::MeshPtr ShellMesh::Build(ShellStyle style, float size, uint32_t seed) {
         return b.Finish("Shell", true);
     }
     // Spiral: a tube wound up a cone, fat whorls at the bottom narrowing to the tip, the mouth closed.
-    const int steps = 120, around = 16;
-    const float turns = 4.0f;
-    auto grow = [](float t) { return 0.08f + 0.92f * t; };  // 0 at the tip, 1 at the mouth
+    // A snail's few round whorls sit low; a conch's many narrow ones climb to a tall spire.
+    const bool conch = style == ShellStyle::Conch;
+    const int steps = conch ? 160 : 120, around = 16;
+    const float turns = conch ? 6.0f : 3.2f;
+    const float rise = conch ? 1.9f : 0.8f, spread = conch ? 0.24f : 0.34f, fat = conch ? 0.2f : 0.3f;
+    auto grow = [conch](float t) { return conch ? 0.07f + 0.93f * std::pow(t, 1.5f) : 0.1f + 0.9f * t; };  // tip 0, mouth 1
     auto spine = [&](float t) {
         const float a = t * turns * 2 * kPi;
-        const float R = size * 0.30f * grow(t);
-        return Vector3(std::cos(a) * R, size * 1.1f * (1.0f - t) + size * 0.22f * grow(t), std::sin(a) * R);
+        const float R = size * spread * grow(t);
+        return Vector3(std::cos(a) * R, size * rise * (1.0f - t) + size * 0.22f * grow(t), std::sin(a) * R);
     };
-    auto radiusAt = [&](float t) { return size * 0.26f * grow(t); };
+    auto radiusAt = [&](float t) { return size * fat * grow(t); };
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const Vector3 c = spine(t);

@@ -62,11 +62,17 @@ TEST(ItemModels, EveryDecorationPlantAndDeviceHasAWorkingModel) {
         std::string why;
         EXPECT_TRUE(filter->sharedMesh()->IsValid(&why)) << why;
         EXPECT_TRUE(object->GetComponent<engine::MeshRenderer>()->sharedMaterial());
-        // Fitted to the hint's size, centred on the item object, resting on the holder's origin.
+        // Fitted to the hint's size (a plant's leaves spreading wider than its body), centred on the item
+        // object, resting on the holder's origin; the solid body is the hint's size.
         const engine::Vector3 size = filter->sharedMesh()->bounds().size();
-        EXPECT_NEAR(size.x, item->modelHint.size.x, 1e-3f);
+        const float spread = item->modelHint.shape.rfind("plant_", 0) == 0 ? game::ItemShapes::PlantSpread : 1.0f;
+        EXPECT_NEAR(size.x, item->modelHint.size.x * spread, 1e-3f);
         EXPECT_NEAR(size.y, item->modelHint.size.y, 1e-3f);
-        EXPECT_NEAR(size.z, item->modelHint.size.z, 1e-3f);
+        EXPECT_NEAR(size.z, item->modelHint.size.z * spread, 1e-3f);
+        const engine::Vector3 solid = collider->size();
+        EXPECT_NEAR(solid.x, item->modelHint.size.x, 1e-5f);
+        EXPECT_NEAR(solid.y, item->modelHint.size.y, 1e-5f);
+        EXPECT_NEAR(solid.z, item->modelHint.size.z, 1e-5f);
         EXPECT_NEAR(object->transform()->localPosition().y, size.y * 0.5f, 1e-5f);
 
         const bool device = game::ItemCategoryExtensions::IsSinglePurchaseDevice(item->itemCategory);
@@ -76,6 +82,31 @@ TEST(ItemModels, EveryDecorationPlantAndDeviceHasAWorkingModel) {
         EXPECT_EQ(object->GetComponent<game::HeaterManager>() != nullptr, item->baseItemName == "heater");
         EXPECT_EQ(object->GetComponent<game::ThermometerManager>() != nullptr, item->baseItemName == "thermometer");
         engine::DestroyImmediate(holder);
+    }
+}
+
+// A plant sways as one: its sway weight rises with height, from none at its foot to nearly full at
+// its top, so stems carry their leaves with them.
+TEST(ItemModels, PlantsSwayMoreTheHigherTheyReach) {
+    for (const char* shape : {"plant_rosette", "plant_stem", "plant_grass", "plant_caulerpa"}) {
+        SCOPED_TRACE(shape);
+        game::ModelHint hint;
+        hint.shape = shape;
+        hint.size = engine::Vector3(0.1f, 0.3f, 0.1f);
+        const game::ItemShape item = game::ItemShapes::Make(hint, 5);
+        ASSERT_TRUE(item.sways);
+        const auto& v = item.mesh->vertices();
+        const auto& w = item.mesh->uv2();
+        ASSERT_EQ(w.size(), v.size());
+        const float lo = item.mesh->bounds().min().y, span = item.mesh->bounds().size().y;
+        float footMost = 0.0f, topLeast = 1.0f;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const float h = (v[i].y - lo) / span;
+            if (h < 0.05f) footMost = std::max(footMost, w[i].x);
+            if (h > 0.95f) topLeast = std::min(topLeast, w[i].x);
+        }
+        EXPECT_LT(footMost, 0.35f) << "the foot moves";
+        EXPECT_GT(topLeast, 0.75f) << "the top stays still";
     }
 }
 
