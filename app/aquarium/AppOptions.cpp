@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/services/ScriptedAdNetwork.h"
+
 namespace app {
 
 namespace {
@@ -62,6 +64,8 @@ const char* AppUsage() {
            "  --view-fish SPECIES    hold the camera close beside the first fish of SPECIES (e.g. Guppy)\n"
            "  --inspect WHAT         open the inspector on a fish species, a placed item id, dead:SPECIES\n"
            "                         or ready:WHAT (a creature ready to grow: its level-up panel)\n"
+           "  --ad-video OUTCOME     rewarded videos end as OUTCOME without a clip (for tests): completed,\n"
+           "                         skipped, failed, closed-early or never-ready\n"
            "  --help                 this text\n";
 }
 
@@ -109,6 +113,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                 return false;
             }
             out.screenshot = v;
+        } else if (a == "--ad-video") {
+            if (!value(v)) return false;
+            if (!game::ScriptedAdNetwork::ParseOutcome(v)) {
+                error = "--ad-video needs completed, skipped, failed, closed-early or never-ready, not '" + v + "'";
+                return false;
+            }
+            out.adVideo = v;
         } else if (a == "--input-script") {
             if (!value(v)) return false;
             out.inputScript = v;

@@ -25,6 +25,9 @@ struct AppOptions {
     // For pictures of the inspector: opens it on the first fish of a species ("Guppy"), the first
     // placed item of a catalogue id ("heater"), or a fish of a species made dead first ("dead:Guppy").
     std::string inspect;
+    // Empty: rewarded videos are the game's own clips. Otherwise every video ends this way, without
+    // a clip: "completed", "skipped", "failed", "closed-early" or "never-ready" (for tests).
+    std::string adVideo;
     bool help = false;
 };
 

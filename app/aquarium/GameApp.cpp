@@ -34,6 +34,9 @@
 #include "game/persistence/PlayerNotices.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GlobalScene.h"
+#include "game/screens/LocalAdNetwork.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ScriptedAdNetwork.h"
 #include "game/services/Services.h"
 
 namespace app {
@@ -76,6 +79,11 @@ bool GameApp::Start(const AppOptions& options) {
         game::PlayerNotices::Post(game::PlayerNotices::Text("NoticeStoreUnwritable", {options.dataDir}));
     game::ContentGuard::CheckAtStart(game::GameData::Shared());
     game::Services::InstallLocal(options.dataDir);
+    if (options.adVideo.empty()) {
+        game::AdsManager::Instance().SetNetwork(std::make_unique<game::LocalAdNetwork>());
+    } else {
+        game::AdsManager::Instance().UseScripted().outcome = *game::ScriptedAdNetwork::ParseOutcome(options.adVideo);
+    }
 
     engine::Runtime& rt = engine::Runtime::Get();
     if (options.headless) {

@@ -19,6 +19,7 @@
 #include "game/localization/UpdateLanguageText.h"
 #include "game/scenes/HudIcons.h"
 #include "game/scenes/InterfaceLook.h"
+#include "game/screens/AddRVButton.h"
 #include "game/screens/AquariumValueUI.h"
 #include "game/screens/InGameUIController.h"
 #include "game/screens/LimitCounterUI.h"
@@ -139,6 +140,32 @@ AquariumValueUI* ValuePlate(engine::Transform* hud) {
     return value;
 }
 
+// The video button under the balances: a play sign, "+10" and a coin, on the purple of every
+// rewarded-video button.
+AddRVButton* VideoButton(engine::Transform* hud) {
+    engine::Button* button = InterfaceLook::StyledButton(HudBuilder::VideoButtonName, hud, "", {300.0f, 96.0f},
+                                                         InterfaceLook::VideoColor(), 40.0f);
+    engine::RectTransform* r = button->GetComponent<engine::RectTransform>();
+    r->SetAnchors({1, 1}, {1, 1});
+    r->SetPivot({1, 1});
+    r->SetAnchoredPosition({-176.0f, -196.0f});
+    InterfaceLook::AddShadow(r);
+    SpriteIcon("Icon", button->transform(), HudIcons::Video(), {1, 1, 1, 1}, {64.0f, 64.0f}, {-96.0f, 0.0f});
+    auto* rv = button->gameObject()->AddComponent<AddRVButton>();
+    rv->rvButton = button;
+    engine::Text* label = button->GetComponentInChildren<engine::Text>();
+    if (label) {
+        label->SetFontStyle(engine::FontStyle::Bold);
+        label->SetAlignment(TextAnchor::MiddleRight);
+        label->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        label->rectTransform()->SetSizeDelta({130.0f, 80.0f});
+        label->rectTransform()->SetAnchoredPosition({6.0f, 0.0f});
+    }
+    rv->rewardValueLabel = label;
+    InterfaceLook::Icon("Coin", button->transform(), InterfaceLook::IconKind::Coin, {56.0f, 56.0f}, {104.0f, 0.0f});
+    return rv;
+}
+
 engine::GameObject* BuildFloatingMoney() {
     engine::BuildScope build;
     engine::Canvas* canvas = UiFactory::CreateCanvas("EarndMoneyAnimation");
@@ -186,6 +213,7 @@ HudBuilder::Hud HudBuilder::Build() {
     controller->plantsLimitCounter = Counter("PlantsCounter", hud, HudIcons::Plant(), 552.0f);
     controller->aquariumValueUI = ValuePlate(hud);
     out.controller = controller;
+    out.videoButton = VideoButton(hud);
     return out;
 }
 

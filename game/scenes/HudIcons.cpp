@@ -76,4 +76,17 @@ engine::SpritePtr HudIcons::Water() {
     return s;
 }
 
+engine::SpritePtr HudIcons::Video() {
+    static engine::SpritePtr s = Paint("HudVideoIcon", [](float x, float y) {
+        const float dx = x - 0.5f, dy = y - 0.5f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const bool ring = r > 0.39f && r < 0.47f;
+        // A triangle pointing right, its centre of mass on the ring's centre.
+        const float t = (x - 0.36f) / 0.36f;
+        const bool play = t >= 0 && t <= 1 && std::fabs(dy) <= 0.21f * (1.0f - t);
+        return ring || play;
+    });
+    return s;
+}
+
 }  // namespace game

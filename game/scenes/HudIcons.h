@@ -12,6 +12,8 @@ public:
     static engine::SpritePtr Decoration();
     // A drop of water (the tank's capacity).
     static engine::SpritePtr Water();
+    // A play sign in a ring (the rewarded-video button).
+    static engine::SpritePtr Video();
 };
 
 }  // namespace game

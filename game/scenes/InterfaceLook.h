@@ -26,6 +26,8 @@ public:
     static engine::Color CancelColor() { return {0.42f, 0.48f, 0.54f, 1}; }
     static engine::Color AccentColor() { return {0.18f, 0.58f, 0.84f, 1}; }
     static engine::Color GoldColor() { return {1.0f, 0.84f, 0.36f, 1}; }
+    // Every button that plays a rewarded video.
+    static engine::Color VideoColor() { return {0.62f, 0.42f, 0.86f, 1}; }
 
     // A rounded panel of `size` under `parent` with a soft shadow under it, a thin light rim, and an
     // appear animation. Children go under the returned rectangle (the panel itself).

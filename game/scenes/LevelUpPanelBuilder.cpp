@@ -145,7 +145,7 @@ LevelUpPanelBuilder::ClaimButtons LevelUpPanelBuilder::AddClaimButtons(engine::T
     b.claim->GetComponent<engine::RectTransform>()->SetAnchoredPosition({210.0f, y});
     b.claimLabel = LocalizeLabel(b.claim->GetComponentInChildren<engine::Text>(), "TextClaim");
     b.ad = InterfaceLook::StyledButton("ClaimAdButton", panel, LocalizedTexts::Get("TextClaimWithVideo"), {400.0f, 110.0f},
-                                       {0.62f, 0.42f, 0.86f, 1}, 30.0f);
+                                       InterfaceLook::VideoColor(), 30.0f);
     b.ad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f, y});
     b.adLabel = LocalizeLabel(b.ad->GetComponentInChildren<engine::Text>(), "TextClaimWithVideo");
     return b;

@@ -184,4 +184,29 @@ engine::SpritePtr TankPicture::Bubble() {
     return sprite;
 }
 
+engine::SpritePtr TankPicture::SwimmingFish(int variant, bool facingRight) {
+    struct Look {
+        Color body, fin;
+    };
+    static const Look looks[] = {{{0.95f, 0.55f, 0.18f, 1}, {1.0f, 0.68f, 0.30f, 1}},
+                                 {{0.75f, 0.82f, 0.88f, 1}, {0.85f, 0.30f, 0.45f, 1}},
+                                 {{0.30f, 0.55f, 0.92f, 1}, {0.55f, 0.80f, 1.0f, 1}},
+                                 {{0.92f, 0.85f, 0.30f, 1}, {0.95f, 0.50f, 0.20f, 1}}};
+    constexpr int kLooks = static_cast<int>(std::size(looks));
+    const int index = ((variant % kLooks) + kLooks) % kLooks;
+    static engine::SpritePtr sprites[kLooks][2];
+    static engine::StaticReset reset([] {
+        for (auto& pair : sprites) pair[0] = pair[1] = nullptr;
+    });
+    engine::SpritePtr& sprite = sprites[index][facingRight ? 1 : 0];
+    if (sprite) return sprite;
+    Canvas c(192, 96);
+    // A clear ground of the body's own colour, so the soft edges fade out instead of darkening.
+    for (int y = 0; y < c.h(); ++y)
+        for (int x = 0; x < c.w(); ++x) c.At(x, y) = Color(looks[index].body.r, looks[index].body.g, looks[index].body.b, 0);
+    Fish(c, facingRight ? 104.0f : 88.0f, 48, 150, facingRight ? 1.0f : -1.0f, looks[index].body, looks[index].fin);
+    sprite = engine::Sprite::Create(c.Texture());
+    return sprite;
+}
+
 }  // namespace game

@@ -12,6 +12,9 @@ public:
     static engine::SpritePtr Scene();
     // A clear bubble with a bright rim and a highlight, 64×64.
     static engine::SpritePtr Bubble();
+    // One fish of the picture on a clear ground, 192×96, facing right or left; `variant` picks its
+    // colours among a few (any number works).
+    static engine::SpritePtr SwimmingFish(int variant, bool facingRight);
 };
 
 }  // namespace game

@@ -37,6 +37,12 @@ TEST(ProgramFlags, AcceptedFlagsSetTheirOptions) {
     ASSERT_TRUE(app::ParseAppOptions({"--view-fish", "Guppy"}, fish, error)) << error;
     EXPECT_TRUE(fish.hasView);
     EXPECT_EQ(fish.viewFish, "Guppy");
+    EXPECT_TRUE(o.adVideo.empty()) << "the game's own clips unless asked";
+    for (const char* outcome : {"completed", "skipped", "failed", "closed-early", "never-ready"}) {
+        app::AppOptions ads;
+        ASSERT_TRUE(app::ParseAppOptions({"--ad-video", outcome}, ads, error)) << error;
+        EXPECT_EQ(ads.adVideo, outcome);
+    }
 }
 
 TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
@@ -60,6 +66,8 @@ TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
         {{"--view", "0,1,2:0,1,2,3"}, "--view needs two points"},
         {{"--view", "0,1,x:0,1,2"}, "--view needs two points"},
         {{"--view-fish"}, "--view-fish needs a value"},
+        {{"--ad-video", "Completed"}, "--ad-video needs completed, skipped, failed, closed-early or never-ready"},
+        {{"--ad-video"}, "--ad-video needs a value"},
     };
     for (const Case& c : cases) {
         app::AppOptions o;
