@@ -81,7 +81,9 @@ struct ScriptRun {
     int code = 1;
     std::string errors;
 };
-inline ScriptRun PlayScript(const std::string& dir, const std::string& script, bool developer = false) {
+// `adVideo`: an outcome for every rewarded video (the program's --ad-video), empty for the game's own clips.
+inline ScriptRun PlayScript(const std::string& dir, const std::string& script, bool developer = false,
+                            const std::string& adVideo = "") {
     engine::Runtime::Get().Reset();
     const std::string path = (std::filesystem::path(dir) / "play.txt").string();
     std::ofstream(path) << script;
@@ -91,6 +93,7 @@ inline ScriptRun PlayScript(const std::string& dir, const std::string& script, b
     options.fixedDt = Frame;
     options.developer = developer;
     options.inputScript = path;
+    options.adVideo = adVideo;
     std::ostringstream captured;
     std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
     ScriptRun run;
