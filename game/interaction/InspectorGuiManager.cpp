@@ -27,7 +27,12 @@
 #include "game/data/PlantScriptable.h"
 #include "game/interaction/GUIItemInspector.h"
 #include "game/interaction/GuiInventory.h"
-#include "game/interaction/InspectorGauge.h"
+#include "game/interaction/CreatureNeedsPanel.h"
+#include "game/interaction/FishStatisticAmount.h"
+#include "game/interaction/FishStatisticDecorations.h"
+#include "game/interaction/FishStatisticPlant.h"
+#include "game/interaction/FishStatisticTemperature.h"
+#include "game/interaction/PlantStatisticTemperature.h"
 #include "game/interaction/ItemIcons.h"
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
@@ -57,9 +62,6 @@ const PlacedPlant* Plant(const InspectItem& item) {
 
 SatisfactionModule* Satisfaction(const InspectItem& item) { return ObjectLevelUpPanel::SatisfactionOf(item); }
 
-std::string Degrees(float celsius) {
-    return SliderValueToText::TemperatureText(static_cast<int>(celsius), SliderValueToText::UseFahrenheit());
-}
 }  // namespace
 
 void InspectorGuiManager::Awake() { InspectorHost::Register(this); }
@@ -161,22 +163,17 @@ void InspectorGuiManager::Inspect(InspectItem& item) {
         setWaterTypeInspect->Show(item.waterTypeValue, species, item.requiredAquariumCapacity);
 
     if (species) {
-        if (fishStatisticTemperature) fishStatisticTemperature->SetRange(species->minTemperature, species->maxTemperature);
-        // Count gauges run from 0 to a little past the range's top.
-        const auto counts = [](InspectorGauge* gauge, int min, int max) {
-            if (!gauge) return;
-            gauge->scaleMin = 0.0f;
-            gauge->scaleMax = static_cast<float>(std::max(max, 1)) * 1.25f;
-            gauge->SetRange(static_cast<float>(min), static_cast<float>(max));
+        const auto range = [](auto* gauge, int min, int max) {
+            if (gauge) gauge->SetOpenInspector(static_cast<float>(min), static_cast<float>(max));
         };
-        counts(fishStatisticPlant.get(), species->minPlants, species->maxPlants);
-        counts(fishStatisticDecorations.get(), species->minDecorations, species->maxDecorations);
-        counts(fishStatisticAmount.get(), species->minFishAmount, species->maxFishAmount);
+        range(fishStatisticTemperature.get(), species->minTemperature, species->maxTemperature);
+        range(fishStatisticPlant.get(), species->minPlants, species->maxPlants);
+        range(fishStatisticDecorations.get(), species->minDecorations, species->maxDecorations);
+        range(fishStatisticAmount.get(), species->minFishAmount, species->maxFishAmount);
     }
-    if (grab && grab->GetPlantManager() && grab->GetPlantManager()->PlantScriptable() && plantStatisticTemperature) {
-        const PlantScriptable* p = grab->GetPlantManager()->PlantScriptable();
-        plantStatisticTemperature->SetRange(p->minTemperature, p->maxTemperature);
-    }
+    if (grab && grab->GetPlantManager() && plantStatisticTemperature)
+        plantStatisticTemperature->SetOpenInspectorPlantTemperature(grab->GetPlantManager()->GetMinTemperature(),
+                                                                    grab->GetPlantManager()->GetMaxTemperature());
 
     if (showItemInformations) showItemInformations->Show(item.checkObjectDescription);
 
@@ -215,59 +212,12 @@ void InspectorGuiManager::Inspect(InspectItem& item) {
         deadLabel->SetText(dead ? (reason.empty() ? LocalizedTexts::Get("DeadFishInspect") : reason) : std::string());
         deadLabel->gameObject()->SetActive(dead);
     }
-    RefreshGauges();
+    if (needsPanel) needsPanel->Refresh();
     if (window) window->FitToContent();
 
     // A living creature ready for its next stage goes to the level-up panel instead.
     SatisfactionModule* growth = Satisfaction(item);
     if (growth && growth->CanLevelUp() && !dead && objectLevelUpPanel) objectLevelUpPanel->Show(item);
-}
-
-void InspectorGuiManager::RefreshGauges() {
-    InspectItem* item = currentInspect.get();
-    if (!item) return;
-    TankController* tank = item->GetCurrentAquarium();
-    const float water = tank ? tank->CurrentTemperature() : 0.0f;
-    if (SchoolChild* fish = item->GetSchoolChildScript()) {
-        if (fishStatisticHunger) {
-            const float max = fish->MaxFishHungerLvl();
-            const float t = fish->CatchFish().IsFishDead || max <= 0.0f ? 0.0f : fish->FishHungerLvl / max;
-            fishStatisticHunger->SetFill(t);
-            fishStatisticHunger->SetValueText(fish->CatchFish().IsFishDead
-                                                  ? std::string("-")
-                                                  : std::to_string(engine::Mathf::RoundToInt(t * 100.0f)) + "%");
-        }
-        if (fishStatisticTemperature && fish->fishSetup) {
-            fishStatisticTemperature->SetMarker(water);
-            fishStatisticTemperature->SetValueText(Degrees(water));
-        }
-        if (IsAquariumEmpty* contents = tank ? tank->IsAquariumEmpty() : nullptr) {
-            const auto count = [](InspectorGauge* gauge, int value) {
-                if (!gauge) return;
-                gauge->SetMarker(static_cast<float>(value));
-                gauge->SetValueText(std::to_string(value));
-            };
-            count(fishStatisticPlant.get(), contents->PlantsCount());
-            count(fishStatisticDecorations.get(), contents->DecorationsCount());
-        }
-        if (fishStatisticAmount && fish->Spawner()) {
-            // Company means fish of its own species, as the life step counts them.
-            const int count = FishTankFacts::Of(tank).FishOfSpecies(fish->GetIdNumber());
-            fishStatisticAmount->SetMarker(static_cast<float>(count));
-            fishStatisticAmount->SetValueText(std::to_string(count));
-        }
-    }
-    if (plantStatisticTemperature && Plant(*item)) {
-        plantStatisticTemperature->SetMarker(water);
-        plantStatisticTemperature->SetValueText(Degrees(water));
-    }
-    if (SatisfactionModule* sat = Satisfaction(*item)) {
-        if (levelLabel) levelLabel->SetText(std::to_string(sat->Level()) + " / " + std::to_string(sat->MaxLevel()));
-        if (levelSatisfaction) {
-            const float need = sat->GetNextLevelSatisfactionRequirement();
-            levelSatisfaction->SetFill(sat->IsMaxLevel() ? 1.0f : (need > 0.0f ? sat->GetCurrentLevelSatisfaction() / need : 0.0f));
-        }
-    }
 }
 
 bool InspectorGuiManager::TapEndedOutsideInterface() const {
@@ -284,7 +234,6 @@ bool InspectorGuiManager::TapEndedOutsideInterface() const {
 void InspectorGuiManager::Update() {
     InspectItem* item = currentInspect.get();
     if (!item) return;
-    RefreshGauges();
     if (!CanBeClosed) {
         CanBeClosed = true;
         return;

@@ -4,8 +4,8 @@
 // and closes on a tap outside the interface (never on the tap that opened it), or when the shop,
 // pause, selling or editing close it. At most one object is shown; opening another replaces it.
 //
-// While an object is shown its gauges follow it every frame: a fish's hunger and the tank's
-// temperature against the species' range, a plant's temperature range.
+// The condition panels follow the shown creature by themselves: a fish's hunger and its four range
+// gauges, a plant's temperature, the stage page, and the needs panel beside the window.
 #include <string>
 #include <vector>
 
@@ -23,10 +23,18 @@ class Text;
 
 namespace game {
 
+class CreatureNeedsPanel;
+class FishStatisticAmount;
+class FishStatisticDecorations;
+class FishStatisticHunger;
+class FishStatisticPlant;
+class FishStatisticTemperature;
 class GUIItemInspector;
 class InspectItem;
 class ObjectLevelUpPanel;
-class InspectorGauge;
+class PlantStatisticTemperature;
+class StatisticsLevel;
+class StatisticsSatisfaction;
 class SetWaterTypeInspect;
 class ShowItemInformations;
 class ShowItemPrice;
@@ -38,14 +46,16 @@ public:
     engine::Ref<game::ShowItemInformations> showItemInformations;
     engine::Ref<game::ShowItemPrice> showItemPrice;
     engine::Ref<game::SliderValueToText> temperatureValue;
-    engine::Ref<game::InspectorGauge> fishStatisticHunger;
-    engine::Ref<game::InspectorGauge> fishStatisticTemperature;
-    engine::Ref<game::InspectorGauge> fishStatisticPlant;
-    engine::Ref<game::InspectorGauge> fishStatisticDecorations;
-    engine::Ref<game::InspectorGauge> fishStatisticAmount;
-    engine::Ref<game::InspectorGauge> plantStatisticTemperature;
-    engine::Ref<game::InspectorGauge> levelSatisfaction;  // level and satisfaction of a creature
-    engine::Ref<engine::Text> levelLabel;
+    // The condition panels; each follows the shown creature by itself.
+    engine::Ref<game::FishStatisticHunger> fishStatisticHunger;
+    engine::Ref<game::FishStatisticTemperature> fishStatisticTemperature;
+    engine::Ref<game::FishStatisticPlant> fishStatisticPlant;
+    engine::Ref<game::FishStatisticDecorations> fishStatisticDecorations;
+    engine::Ref<game::FishStatisticAmount> fishStatisticAmount;
+    engine::Ref<game::PlantStatisticTemperature> plantStatisticTemperature;
+    engine::Ref<game::StatisticsLevel> statisticsLevel;
+    engine::Ref<game::StatisticsSatisfaction> statisticsSatisfaction;
+    engine::Ref<game::CreatureNeedsPanel> needsPanel;  // in the side panel
     engine::Ref<engine::Button> changeNameButton;
     // The option panels by index (see InspectItem); empty slots allowed.
     std::vector<engine::Ref<engine::GameObject>> optionsToChose;
@@ -108,7 +118,6 @@ public:
     static bool IsDead(const InspectItem& item);
 
 private:
-    void RefreshGauges();
     bool TapEndedOutsideInterface() const;
 };
 

@@ -19,7 +19,6 @@
 #include "game/economy/SellObject.h"
 #include "game/interaction/EditObject.h"
 #include "game/interaction/GUIItemInspector.h"
-#include "game/interaction/InspectorGauge.h"
 #include "game/interaction/InspectorGuiManager.h"
 #include "game/interaction/SetWaterTypeInspect.h"
 #include "game/interaction/ShowItemInformations.h"
@@ -27,6 +26,7 @@
 #include "game/interaction/SliderValueToText.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/scenes/HudIcons.h"
+#include "game/scenes/InspectorPanelsBuilder.h"
 #include "game/scenes/InterfaceLook.h"
 #include "game/screens/ChangeNameInputManager.h"
 
@@ -40,9 +40,7 @@ using engine::Vector2;
 
 constexpr float kWidth = 640.0f;
 constexpr float kInner = kWidth - 56.0f;  // content width inside the padding
-constexpr float kGaugeStep = 47.0f;
 const engine::Color kTrack{0.04f, 0.09f, 0.13f, 0.9f};
-const engine::Color kGood{0.30f, 0.78f, 0.52f, 1};
 const engine::Color kSubtle{0.72f, 0.84f, 0.90f, 1};
 
 // A block of the content column: full width, `height` tall, placed by the column's layout.
@@ -75,43 +73,6 @@ engine::GameObject* Badge(const std::string& name, engine::Transform* parent, co
     return pill->gameObject();
 }
 
-// A gauge line: caption on the left, the track in the middle, the value on the right.
-InspectorGauge* Gauge(const std::string& name, engine::Transform* parent, const std::string& caption, float y) {
-    engine::RectTransform* row = UiFactory::CreateElement(name, parent);
-    row->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    row->SetPivot({0.5f, 1.0f});
-    row->SetSizeDelta({0.0f, kGaugeStep - 4.0f});
-    row->SetAnchoredPosition({0.0f, y});
-    auto* gauge = row->gameObject()->AddComponent<InspectorGauge>();
-    gauge->caption = LeftLabel("Caption", row->transform(), caption, 27.0f, {200.0f, 50.0f}, {-kInner / 2 + 100.0f, 0.0f},
-                               false, kSubtle);
-
-    engine::Image* track = UiFactory::CreateImage("Track", row->transform(), kTrack, engine::ProceduralSprites::RoundedRect(10));
-    track->SetType(engine::Image::Type::Sliced);
-    track->SetRaycastTarget(false);
-    track->rectTransform()->SetSizeDelta({250.0f, 20.0f});
-    track->rectTransform()->SetAnchoredPosition({-kInner / 2 + 215.0f + 125.0f, 0.0f});
-    gauge->track = track->rectTransform();
-
-    engine::Image* band = UiFactory::CreateImage("Band", track->transform(), kGood, engine::ProceduralSprites::RoundedRect(10));
-    band->SetType(engine::Image::Type::Sliced);
-    band->SetRaycastTarget(false);
-    gauge->band = band->rectTransform();
-    gauge->bandImage = band;
-    band->rectTransform()->Stretch();
-
-    engine::Image* marker = UiFactory::CreateImage("Marker", track->transform(), {1, 1, 1, 1}, engine::ProceduralSprites::RoundedRect(4));
-    marker->SetType(engine::Image::Type::Sliced);
-    marker->SetRaycastTarget(false);
-    marker->rectTransform()->SetSizeDelta({8.0f, 34.0f});
-    gauge->marker = marker->rectTransform();
-    marker->gameObject()->SetActive(false);
-
-    gauge->valueLabel = InterfaceLook::Label("Value", row->transform(), "", 27.0f, {120.0f, 50.0f},
-                                             {kInner / 2 - 60.0f, 0.0f}, TextAnchor::MiddleRight, true);
-    return gauge;
-}
-
 std::string Term(const char* key) { return LocalizedTexts::Get(key); }
 
 }  // namespace
@@ -140,18 +101,8 @@ InspectorGuiManager* InspectorBuilder::Build() {
     panel->Stretch();
     engine::Transform* p = panel->transform();
 
-    // The creature's level tab on the window's left edge.
-    engine::Image* side = UiFactory::CreateImage("SidePanel", holder->transform(), InterfaceLook::AccentColor(),
-                                                 engine::ProceduralSprites::RoundedRect(18));
-    side->SetType(engine::Image::Type::Sliced);
-    side->rectTransform()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    side->rectTransform()->SetPivot({1.0f, 1.0f});
-    side->rectTransform()->SetSizeDelta({96.0f, 110.0f});
-    side->rectTransform()->SetAnchoredPosition({10.0f, -40.0f});
-    InterfaceLook::Label("Caption", side->transform(), "Lv", 24.0f, {80.0f, 36.0f}, {-6.0f, 26.0f}, TextAnchor::MiddleCenter);
-    manager->levelLabel = InterfaceLook::Label("Level", side->transform(), "", 30.0f, {86.0f, 50.0f}, {-6.0f, -16.0f},
-                                               TextAnchor::MiddleCenter, true);
-    manager->sidePanel = side->gameObject();
+    // The creature's needs, beside the window.
+    InspectorPanelsBuilder::BuildNeedsPanel(holder, manager);
 
     engine::RectTransform* content = UiFactory::CreateElement("Content", p);
     content->Stretch();
@@ -271,32 +222,18 @@ InspectorGuiManager* InspectorBuilder::Build() {
     manager->optionsToChose[InspectItem::WaterTypePanel] = water->gameObject();
 
     // 2: the fish's gauges.
-    engine::RectTransform* fishStats = Block("FishStatistics", c, 5 * kGaugeStep);
-    manager->fishStatisticHunger = Gauge("Hunger", fishStats->transform(), Term("InspectorHunger"), 0.0f);
-    manager->fishStatisticTemperature = Gauge("Temperature", fishStats->transform(), Term("InspectorTemperature"), -kGaugeStep);
-    manager->fishStatisticTemperature->scaleMin = 10.0f;
-    manager->fishStatisticTemperature->scaleMax = 34.0f;
-    manager->fishStatisticPlant = Gauge("Plants", fishStats->transform(), Term("InspectorPlants"), -2 * kGaugeStep);
-    manager->fishStatisticDecorations = Gauge("Decorations", fishStats->transform(), Term("InspectorDecorations"), -3 * kGaugeStep);
-    manager->fishStatisticAmount = Gauge("School", fishStats->transform(), Term("InspectorSchool"), -4 * kGaugeStep);
-    for (InspectorGauge* g : {manager->fishStatisticPlant.get(), manager->fishStatisticDecorations.get(),
-                              manager->fishStatisticAmount.get()}) {
-        g->scaleMin = 0.0f;
-        g->scaleMax = 12.0f;
-    }
+    engine::RectTransform* fishStats = Block("FishStatistics", c, InspectorPanelsBuilder::FishRows * InspectorPanelsBuilder::RowHeight);
+    InspectorPanelsBuilder::BuildFishPage(fishStats->transform(), kInner, manager);
     manager->optionsToChose[InspectItem::FishStatisticsPanel] = fishStats->gameObject();
 
     // 3: the plant's gauge.
-    engine::RectTransform* plantStats = Block("PlantStatistics", c, kGaugeStep);
-    manager->plantStatisticTemperature = Gauge("Temperature", plantStats->transform(), Term("InspectorTemperature"), 0.0f);
-    manager->plantStatisticTemperature->scaleMin = 10.0f;
-    manager->plantStatisticTemperature->scaleMax = 34.0f;
+    engine::RectTransform* plantStats = Block("PlantStatistics", c, InspectorPanelsBuilder::PlantPageHeight);
+    InspectorPanelsBuilder::BuildPlantPage(plantStats->transform(), kInner, manager);
     manager->optionsToChose[InspectItem::PlantStatisticsPanel] = plantStats->gameObject();
 
-    // 5: level and satisfaction.
-    engine::RectTransform* level = Block("LevelPanel", c, kGaugeStep);
-    manager->levelSatisfaction = Gauge("Satisfaction", level->transform(), Term("InspectorLevel"), 0.0f);
-    manager->levelSatisfaction->bandImage->SetColor(InterfaceLook::GoldColor());
+    // 5: the creature's stage.
+    engine::RectTransform* level = Block("LevelPanel", c, InspectorPanelsBuilder::StagePageHeight);
+    InspectorPanelsBuilder::BuildStagePage(level->transform(), kInner, manager);
     manager->optionsToChose[InspectItem::LevelPanel] = level->gameObject();
 
     // Sell, move, revive.

@@ -29,6 +29,7 @@
 #include "game/economy/PlayerLevelUpPanel.h"
 #include "game/interaction/GameplaySystems.h"
 #include "game/interaction/InspectorGuiManager.h"
+#include "game/interaction/StatisticsLevel.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/InspectorBuilder.h"
 #include "game/scenes/LevelUpPanelBuilder.h"
@@ -146,7 +147,7 @@ TEST_F(CreatureLevelUpTest, ALevelOneFishReadyToGrowShowsJuvenileAndItsSpeciesEx
     // The inspector is back on the grown fish, and does not offer the same stage again.
     EXPECT_EQ(inspector->GetCurrentInspectItem(), Inspect(fish));
     EXPECT_TRUE(InspectItem::isNowInspectorOpen);
-    EXPECT_EQ(inspector->levelLabel->text(), "2 / 3");
+    EXPECT_EQ(inspector->statisticsLevel->levelLabel->text(), "Stage: Juvenile");
 
     // A second claim of the same stage grows nothing and pays nothing.
     panel->ClaimBasicReward();

@@ -33,7 +33,9 @@
 #include "game/economy/SellObject.h"
 #include "game/economy/ShowSellItemMoney.h"
 #include "game/interaction/GUIItemInspector.h"
-#include "game/interaction/InspectorGauge.h"
+#include "game/interaction/FishStatisticAmount.h"
+#include "game/interaction/FishStatisticHunger.h"
+#include "game/interaction/FishStatisticTemperature.h"
 #include "game/interaction/SetWaterTypeInspect.h"
 #include "game/interaction/GameplaySystems.h"
 #include "game/interaction/InspectorGuiManager.h"
@@ -272,19 +274,19 @@ TEST_F(InspectorTest, AFishShowsItsSpeciesBadgesAndGauges) {
     EXPECT_TRUE(Shown(inspector->setWaterTypeInspect->carnivorousIcon));
     EXPECT_FALSE(Shown(inspector->setWaterTypeInspect->omnivorousIcon));
     const game::FishScriptable* s = fish->fishSetup;
-    EXPECT_FLOAT_EQ(inspector->fishStatisticTemperature->RangeMin(), static_cast<float>(s->minTemperature));
-    EXPECT_FLOAT_EQ(inspector->fishStatisticTemperature->RangeMax(), static_cast<float>(s->maxTemperature));
+    EXPECT_FLOAT_EQ(inspector->fishStatisticTemperature->minSpeciesValue, static_cast<float>(s->minTemperature));
+    EXPECT_FLOAT_EQ(inspector->fishStatisticTemperature->maxSpeciesValue, static_cast<float>(s->maxTemperature));
     // The tank's temperature, truncated, as it cools from 24 without a heater.
-    const std::string shown = inspector->fishStatisticTemperature->valueLabel->text();
+    const std::string shown = inspector->fishStatisticTemperature->pointerValueLabel->text();
     EXPECT_TRUE(shown == "24 °C" || shown == "23 °C") << shown;
-    EXPECT_NE(inspector->fishStatisticHunger->valueLabel->text(), "");
+    EXPECT_NE(inspector->fishStatisticHunger->pointerValueLabel->text(), "");
 
     // The school counts the fish's own species, not every fish in the tank.
     AddFish("fish_guppy");
     AddFish("fish_guppy");
     AddFish("fish_neon_tetra");
     runner.RunFrames(2);
-    EXPECT_EQ(inspector->fishStatisticAmount->valueLabel->text(), "2");
+    EXPECT_EQ(inspector->fishStatisticAmount->pointerValueLabel->text(), "2");
 }
 
 TEST_F(InspectorTest, SellingPaysTheCostTruncatedAndADeadFishPaysZeroWithTheFloatingText) {
