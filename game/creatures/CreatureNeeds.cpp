@@ -34,7 +34,8 @@ std::vector<CreatureNeed> CreatureNeeds::ForFish(const FishScriptable& s, int32_
     // The satisfaction model's full point for food: more than three quarters full.
     food.met = fill > 0.75f;
     out.push_back(food);
-    out.push_back(Range(Kind::Temperature, true, static_cast<int32_t>(tank.wholeDegrees), s.minTemperature, s.maxTemperature));
+    out.push_back(
+        Range(Kind::Temperature, true, static_cast<int32_t>(tank.wholeDegrees), s.minTemperature, s.maxTemperature));
     CreatureNeed filter;
     filter.kind = Kind::Filter;
     filter.fatal = true;

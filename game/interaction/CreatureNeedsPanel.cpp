@@ -24,7 +24,8 @@ const engine::Color kDanger{0.88f, 0.30f, 0.25f, 1};
 
 std::string Degrees(int celsius, bool withUnit) {
     const bool f = SliderValueToText::UseFahrenheit();
-    return withUnit ? SliderValueToText::TemperatureText(celsius, f) : std::to_string(f ? celsius * 9 / 5 + 32 : celsius);
+    return withUnit ? SliderValueToText::TemperatureText(celsius, f)
+                    : std::to_string(f ? celsius * 9 / 5 + 32 : celsius);
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
@@ -52,7 +53,9 @@ std::string CreatureNeedsPanel::Value(const CreatureNeed& need) {
         case Kind::Food: return std::to_string(need.value) + "%";
         case Kind::Temperature: return Degrees(need.value, true);
         case Kind::Filter: return need.met ? "\u2713" : "\u2717";
-        default: return std::to_string(need.value) + " (" + std::to_string(need.min) + "\u2013" + std::to_string(need.max) + ")";
+        default:
+            return std::to_string(need.value) + " (" + std::to_string(need.min) + "\u2013" + std::to_string(need.max) +
+                   ")";
     }
 }
 
@@ -65,13 +68,18 @@ std::string CreatureNeedsPanel::Fix(const CreatureNeed& need, NutritionType diet
                                        : diet == NutritionType::Herbivore ? "NeedFixFeedHerbivore"
                                                                           : "NeedFixFeedOmnivore");
         case Kind::Temperature:
-            return CountedTexts::Fill(LocalizedTexts::Get("NeedFixHeater"), {Degrees(need.min, false), Degrees(need.max, true)});
+            return CountedTexts::Fill(LocalizedTexts::Get("NeedFixHeater"),
+                                      {Degrees(need.min, false), Degrees(need.max, true)});
         case Kind::Filter: return LocalizedTexts::Get("NeedFixFilter");
-        case Kind::Plants: return CountedTexts::Get(change > 0 ? "NeedFixAddPlants" : "NeedFixRemovePlants", change > 0 ? change : -change);
+        case Kind::Plants:
+            return CountedTexts::Get(change > 0 ? "NeedFixAddPlants" : "NeedFixRemovePlants",
+                                     change > 0 ? change : -change);
         case Kind::Decorations:
-            return CountedTexts::Get(change > 0 ? "NeedFixAddDecorations" : "NeedFixRemoveDecorations", change > 0 ? change : -change);
+            return CountedTexts::Get(change > 0 ? "NeedFixAddDecorations" : "NeedFixRemoveDecorations",
+                                     change > 0 ? change : -change);
         case Kind::Company:
-            return CountedTexts::Get(change > 0 ? "NeedFixAddCompany" : "NeedFixRemoveCompany", change > 0 ? change : -change);
+            return CountedTexts::Get(change > 0 ? "NeedFixAddCompany" : "NeedFixRemoveCompany",
+                                     change > 0 ? change : -change);
     }
     return {};
 }
@@ -130,7 +138,9 @@ void CreatureNeedsPanel::Refresh() {
         }
     }
     if (summary) {
-        const std::string text = dead ? LocalizedTexts::Get("NeedsDead") : allMet && !needs.empty() ? LocalizedTexts::Get("NeedsAllMet") : std::string();
+        const std::string text = dead                       ? LocalizedTexts::Get("NeedsDead")
+                                 : allMet && !needs.empty() ? LocalizedTexts::Get("NeedsAllMet")
+                                                            : std::string();
         SetText(summary, text);
         if (summary->gameObject()->activeSelf() != !text.empty()) {
             summary->gameObject()->SetActive(!text.empty());

@@ -1,5 +1,6 @@
 #pragma once
-// The range gauge of fish of the inspected fish's own species in its tank (as the life step counts its company), 0 to the tank's limit for them (FishStatisticRange).
+// The range gauge of fish of the inspected fish's own species in its tank (as the life step counts its
+// company), 0 to the tank's limit for them (FishStatisticRange).
 #include "game/aquarium/TankController.h"
 #include "game/creatures/FishLife.h"
 #include "game/creatures/SchoolChild.h"

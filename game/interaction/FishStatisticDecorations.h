@@ -1,5 +1,6 @@
 #pragma once
-// The range gauge of the tank's decorations (Wood, Rocks, Sculptures, Misc, Reef and Shells), 0 to the tank's limit for them (FishStatisticRange).
+// The range gauge of the tank's decorations (Wood, Rocks, Sculptures, Misc, Reef and Shells), 0 to the
+// tank's limit for them (FishStatisticRange).
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/TankController.h"
 #include "game/data/AquariumSO.h"

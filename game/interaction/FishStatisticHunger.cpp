@@ -1,22 +1,21 @@
 #include "game/interaction/FishStatisticHunger.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/creatures/SchoolChild.h"
+#include "game/interaction/FishStatisticRange.h"
 #include "game/interaction/InspectedCreature.h"
+#include "game/localization/CountedTexts.h"
 #include "game/localization/LocalizedTexts.h"
 
 namespace game {
 
 std::string FishStatisticHunger::ShareText(float share) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, share).ptr;
-    std::string text(buffer, end);
+    std::string text = CountedTexts::Number(share);
     if (LocalizedTexts::CurrentLanguage() == "Polish") std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
@@ -58,13 +57,10 @@ void FishStatisticHunger::Update() {
     }
 
     if (pointerValueLabel)
-        pointerValueLabel->SetText(
-            ShareText(fish->SatisfactionModule().GetSatisfactionByCondition(SatisfactionModule::SatisfactionCondition::Hunger)));
-    if (engine::RectTransform* pointer = pointerRectTransform.get()) {
-        const float width = panelRectTransform ? panelRectTransform->rect().width : 0.0f;
-        pointer->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-        pointer->SetAnchoredPosition({std::clamp(PointerX(width), 0.0f, width), 0.0f});
-    }
+        pointerValueLabel->SetText(ShareText(
+            fish->SatisfactionModule().GetSatisfactionByCondition(SatisfactionModule::SatisfactionCondition::Hunger)));
+    FishStatisticRange::PlacePointer(pointerRectTransform.get(), panelRectTransform.get(),
+                                     PointerX(FishStatisticRange::Width(panelRectTransform.get())));
 }
 
 }  // namespace game

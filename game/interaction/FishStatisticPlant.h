@@ -1,5 +1,6 @@
 #pragma once
-// The range gauge of the tank's plants of its water (fresh plants in fresh water, salt plants in salt water), 0 to the tank's limit for them (FishStatisticRange).
+// The range gauge of the tank's plants of its water (fresh plants in fresh water, salt plants in salt
+// water), 0 to the tank's limit for them (FishStatisticRange).
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/TankController.h"
 #include "game/data/AquariumSO.h"
@@ -21,7 +22,9 @@ protected:
     }
     int CurrentValue(const InspectedCreature& fish) const override {
         const IsAquariumEmpty* contents = fish.tank->IsAquariumEmpty();
-        return contents ? contents->GetItemsCount(fish.tank->GetAquariumWaterType() == "F" ? ItemCategory::FreshPlants : ItemCategory::SaltPlants) : 0;
+        return contents ? contents->GetItemsCount(fish.tank->GetAquariumWaterType() == "F" ? ItemCategory::FreshPlants
+                                                                                           : ItemCategory::SaltPlants)
+                        : 0;
     }
 };
 

@@ -46,19 +46,23 @@ float FishStatisticRange::PointerX(float width) const {
     return span > 0.0f ? width * (value - minGaugeValue) / span : 0.0f;
 }
 
+float FishStatisticRange::Width(const engine::RectTransform* panel) { return panel ? panel->rect().width : 0.0f; }
+
+void FishStatisticRange::PlacePointer(engine::RectTransform* pointer, const engine::RectTransform* panel, float x) {
+    if (!pointer) return;
+    pointer->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    // On the track, even for a value past either end.
+    pointer->SetAnchoredPosition({std::clamp(x, 0.0f, Width(panel)), 0.0f});
+}
+
 void FishStatisticRange::Place() {
-    const engine::RectTransform* panel = panelRectTransform.get();
-    const float width = panel ? panel->rect().width : 0.0f;
+    const float width = Width(panelRectTransform.get());
     if (engine::RectTransform* band = rangeRectTransform.get()) {
         band->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         band->SetOffsetMin({BandLeft(width), 0.0f});
         band->SetOffsetMax({std::min(BandRight(width), 0.0f), 0.0f});
     }
-    if (engine::RectTransform* pointer = pointerRectTransform.get()) {
-        pointer->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-        // On the track, even for a value past either end.
-        pointer->SetAnchoredPosition({std::clamp(PointerX(width), 0.0f, width), 0.0f});
-    }
+    PlacePointer(pointerRectTransform.get(), panelRectTransform.get(), PointerX(width));
 }
 
 void FishStatisticRange::Update() {

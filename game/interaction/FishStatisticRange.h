@@ -51,6 +51,12 @@ public:
 
     void Update() override;
 
+    // Puts `pointer` `x` along `panel` (kept on it), centred on its height. Shared by every pointer
+    // gauge of the inspector.
+    static void PlacePointer(engine::RectTransform* pointer, const engine::RectTransform* panel, float x);
+    // The panel's width (0 without one).
+    static float Width(const engine::RectTransform* panel);
+
 protected:
     // The creature this gauge follows (fish; the plant's temperature panel follows plants).
     virtual bool Follows(const InspectedCreature& creature) const;

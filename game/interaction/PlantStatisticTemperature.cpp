@@ -41,7 +41,8 @@ void PlantStatisticTemperature::AfterUpdate(const InspectedCreature& creature) {
     isPlantDead = plant->IsPlantDead;
     if (isPlantDead) {
         std::string reason = creature.item ? creature.item->GetPlantDeathReason() : std::string();
-        if (reason.empty() && !plant->plantDeathReasonKey.empty()) reason = LocalizedTexts::Get(plant->plantDeathReasonKey);
+        if (reason.empty() && !plant->plantDeathReasonKey.empty())
+            reason = LocalizedTexts::Get(plant->plantDeathReasonKey);
         if (!deadShown) Show(deadLabel, deadShown, true, reason);
         if (maxSizeShown) Show(maxSizeLabel, maxSizeShown, false);
         if (noPlaceShown) Show(noPlaceToGrowLabel, noPlaceShown, false);
@@ -50,7 +51,8 @@ void PlantStatisticTemperature::AfterUpdate(const InspectedCreature& creature) {
     if (deadShown) Show(deadLabel, deadShown, false);
     const InspectorGuiManager* manager = inspectorGuiManager.get();
     const bool blocked = manager && (manager->GetIsPlantTouchGlass() || manager->GetIsPlantTouchTopOfWater());
-    if (blocked && !maxSizeShown && !noPlaceShown) Show(noPlaceToGrowLabel, noPlaceShown, true, LocalizedTexts::Get("PlantCantGrowMore"));
+    if (blocked && !maxSizeShown && !noPlaceShown)
+        Show(noPlaceToGrowLabel, noPlaceShown, true, LocalizedTexts::Get("PlantCantGrowMore"));
     if (!blocked && noPlaceShown) Show(noPlaceToGrowLabel, noPlaceShown, false);
     const bool top = plant->SatisfactionModule().IsMaxLevel();
     if (top && !maxSizeShown) {

@@ -103,8 +103,8 @@ void StatisticsLevel::Refresh(SatisfactionModule& module, bool isFish) {
     if (nextStageTimerRoot) nextStageTimerRoot->SetActive(!module.IsMaxLevel());
     SetNextStageTimer(module.IsMaxLevel(), module.SecondsToLevelUp());
     if (engine::Button* button = skipStageTimeButton.get()) {
-        button->SetInteractable(AdsManager::Instance().CanShowRewardedAds() && !module.IsMaxLevel() && !isRvInProgress &&
-                                module.GetSatisfactionIncrease() > 0.0f);
+        button->SetInteractable(AdsManager::Instance().CanShowRewardedAds() && !module.IsMaxLevel() &&
+                                !isRvInProgress && module.GetSatisfactionIncrease() > 0.0f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/localization/CountedTexts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "game/localization/LocalizedTexts.h"
@@ -36,9 +37,20 @@ std::string CountedTexts::Duration(float seconds) {
     const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60;
     auto unit = [](const char* key, long long n) { return Fill(LocalizedTexts::Get(key), {std::to_string(n)}); };
     if (days > 0) return hours > 0 ? unit("TimeDays", days) + " " + unit("TimeHours", hours) : unit("TimeDays", days);
-    if (hours > 0) return minutes > 0 ? unit("TimeHours", hours) + " " + unit("TimeMinutes", minutes) : unit("TimeHours", hours);
+    if (hours > 0)
+        return minutes > 0 ? unit("TimeHours", hours) + " " + unit("TimeMinutes", minutes) : unit("TimeHours", hours);
     if (minutes > 0) return unit("TimeMinutes", minutes);
     return unit("TimeSeconds", total);
+}
+
+}  // namespace game
+
+namespace game {
+
+std::string CountedTexts::Number(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace game

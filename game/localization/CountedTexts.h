@@ -23,6 +23,8 @@ public:
     // Whole minutes and hours ("2 h 10 min", "45 min", "1 d 3 h"); under a minute, seconds ("30 s").
     // Counted down: 59.5 s is "59 s", and anything left shows at least "1 s".
     static std::string Duration(float seconds);
+    // The invariant form of a number: "." and no more digits than the value needs (0.75, 3, 1.25).
+    static std::string Number(float value);
 };
 
 }  // namespace game

@@ -93,8 +93,8 @@ Gauge* RangeRow(const std::string& name, engine::Transform* parent, float width,
     gauge->pointerValueLabel = p.value;
     // Outside the band's two ends, so a narrow band never stacks them on each other.
     const auto end = [&](const char* label, float anchorX, TextAnchor align) {
-        engine::Text* t = InterfaceLook::Label(label, p.band->transform(), "", 17.0f, {70.0f, 20.0f}, {0.0f, 0.0f}, align,
-                                               false, kSubtle);
+        engine::Text* t = InterfaceLook::Label(label, p.band->transform(), "", 17.0f, {70.0f, 20.0f}, {0.0f, 0.0f},
+                                               align, false, kSubtle);
         t->rectTransform()->SetAnchors({anchorX, 0.0f}, {anchorX, 0.0f});
         t->rectTransform()->SetPivot({1.0f - anchorX, 1.0f});
         t->rectTransform()->SetAnchoredPosition({0.0f, -1.0f});
@@ -121,17 +121,19 @@ void InspectorPanelsBuilder::BuildFishPage(engine::Transform* block, float width
                                                {kCaptionWidth, 20.0f}, {-width / 2 + kCaptionWidth / 2, -16.0f},
                                                TextAnchor::MiddleLeft, false, InterfaceLook::GoldColor());
     h->fishMaxSizeLabel->gameObject()->SetActive(false);
-    h->deadFishLabel = InterfaceLook::Label("Dead", hunger.track->transform(), "", 16.0f, {kTrackWidth, 24.0f}, {0.0f, 0.0f},
-                                            TextAnchor::MiddleCenter, true, {1.0f, 0.55f, 0.48f, 1});
+    h->deadFishLabel = InterfaceLook::Label("Dead", hunger.track->transform(), "", 16.0f, {kTrackWidth, 24.0f},
+                                            {0.0f, 0.0f}, TextAnchor::MiddleCenter, true, {1.0f, 0.55f, 0.48f, 1});
     h->deadFishLabel->gameObject()->SetActive(false);
     manager->fishStatisticHunger = h;
 
     manager->fishStatisticTemperature =
         RangeRow<FishStatisticTemperature>("Temperature", block, width, "InspectorTemperature", -RowHeight, manager);
-    manager->fishStatisticPlant = RangeRow<FishStatisticPlant>("Plants", block, width, "InspectorPlants", -2 * RowHeight, manager);
-    manager->fishStatisticDecorations =
-        RangeRow<FishStatisticDecorations>("Decorations", block, width, "InspectorDecorations", -3 * RowHeight, manager);
-    manager->fishStatisticAmount = RangeRow<FishStatisticAmount>("School", block, width, "InspectorSchool", -4 * RowHeight, manager);
+    manager->fishStatisticPlant =
+        RangeRow<FishStatisticPlant>("Plants", block, width, "InspectorPlants", -2 * RowHeight, manager);
+    manager->fishStatisticDecorations = RangeRow<FishStatisticDecorations>(
+        "Decorations", block, width, "InspectorDecorations", -3 * RowHeight, manager);
+    manager->fishStatisticAmount =
+        RangeRow<FishStatisticAmount>("School", block, width, "InspectorSchool", -4 * RowHeight, manager);
 
     // The growth rate: points a minute out of the most the fish can gain.
     RowParts rate = Row("Satisfaction", block, width, Term("InspectorSatisfaction"), -5 * RowHeight);
@@ -145,10 +147,11 @@ void InspectorPanelsBuilder::BuildFishPage(engine::Transform* block, float width
 }
 
 void InspectorPanelsBuilder::BuildPlantPage(engine::Transform* block, float width, InspectorGuiManager* manager) {
-    auto* gauge = RangeRow<PlantStatisticTemperature>("Temperature", block, width, "InspectorTemperature", 0.0f, manager);
+    auto* gauge =
+        RangeRow<PlantStatisticTemperature>("Temperature", block, width, "InspectorTemperature", 0.0f, manager);
     const auto note = [&](const char* name, const engine::Color& color) {
-        engine::Text* t = InterfaceLook::Label(name, block, "", 22.0f, {width, 36.0f}, {0.0f, 0.0f}, TextAnchor::MiddleLeft,
-                                               false, color);
+        engine::Text* t = InterfaceLook::Label(name, block, "", 22.0f, {width, 36.0f}, {0.0f, 0.0f},
+                                               TextAnchor::MiddleLeft, false, color);
         t->rectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         t->rectTransform()->SetAnchoredPosition({0.0f, -RowHeight - 20.0f});
         t->gameObject()->SetActive(false);
@@ -166,8 +169,8 @@ void InspectorPanelsBuilder::BuildStagePage(engine::Transform* block, float widt
     stage->levelLabel = InterfaceLook::Label("Stage", block, "", 30.0f, {width - 140.0f, 44.0f},
                                              {-70.0f, StagePageHeight / 2 - 22.0f}, TextAnchor::MiddleLeft, true);
     stage->expLabel = InterfaceLook::Label("Percent", block, "", 28.0f, {130.0f, 44.0f},
-                                           {width / 2 - 65.0f, StagePageHeight / 2 - 22.0f}, TextAnchor::MiddleRight, true,
-                                           InterfaceLook::GoldColor());
+                                           {width / 2 - 65.0f, StagePageHeight / 2 - 22.0f}, TextAnchor::MiddleRight,
+                                           true, InterfaceLook::GoldColor());
     engine::Image* bar = Rounded("Bar", block, kTrack, 12);
     bar->rectTransform()->SetSizeDelta({width, 24.0f});
     bar->rectTransform()->SetAnchoredPosition({0.0f, StagePageHeight / 2 - 62.0f});
@@ -205,7 +208,8 @@ void InspectorPanelsBuilder::BuildNeedsPanel(engine::RectTransform* window, Insp
     holder->SetSizeDelta({panelWidth, 300.0f});
     engine::Color face = InterfaceLook::PanelColor();
     face.a = 0.985f;
-    engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", holder->transform(), {panelWidth, 300.0f}, face, false);
+    engine::RectTransform* panel =
+        InterfaceLook::ShadowedPanel("Panel", holder->transform(), {panelWidth, 300.0f}, face, false);
     panel->Stretch();
 
     auto* needs = holder->gameObject()->AddComponent<CreatureNeedsPanel>();
@@ -221,23 +225,27 @@ void InspectorPanelsBuilder::BuildNeedsPanel(engine::RectTransform* window, Insp
         r->SetPivot({0.5f, 1.0f});
         r->SetSizeDelta({inner, 40.0f});
         row.root = r->gameObject();
-        engine::Image* mark = UiFactory::CreateImage("Mark", r->transform(), kGood, engine::ProceduralSprites::Circle());
+        engine::Image* mark =
+            UiFactory::CreateImage("Mark", r->transform(), kGood, engine::ProceduralSprites::Circle());
         mark->SetRaycastTarget(false);
         mark->rectTransform()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         mark->rectTransform()->SetSizeDelta({16.0f, 16.0f});
         mark->rectTransform()->SetAnchoredPosition({8.0f, -20.0f});
         row.mark = mark;
-        const auto line = [&](const char* name, float size, float x, float w, float y, float h, TextAnchor align, bool bold,
-                              const engine::Color& color) {
-            engine::Text* t = InterfaceLook::Label(name, r->transform(), "", size, {w, h}, {0.0f, 0.0f}, align, bold, color);
+        const auto line = [&](const char* name, float size, float x, float w, float y, float h, TextAnchor align,
+                              bool bold, const engine::Color& color) {
+            engine::Text* t =
+                InterfaceLook::Label(name, r->transform(), "", size, {w, h}, {0.0f, 0.0f}, align, bold, color);
             t->rectTransform()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
             t->rectTransform()->SetPivot({0.0f, 1.0f});
             t->rectTransform()->SetAnchoredPosition({x, y});
             return t;
         };
         row.name = line("Name", 25.0f, 28.0f, 220.0f, -4.0f, 34.0f, TextAnchor::MiddleLeft, false, {1, 1, 1, 1});
-        row.value = line("Value", 23.0f, 28.0f + 210.0f, inner - 238.0f, -4.0f, 34.0f, TextAnchor::MiddleRight, true, kSubtle);
-        row.fix = line("Fix", 21.0f, 28.0f, inner - 28.0f, -38.0f, 54.0f, TextAnchor::UpperLeft, false, {0.91f, 0.64f, 0.23f, 1});
+        row.value =
+            line("Value", 23.0f, 28.0f + 210.0f, inner - 238.0f, -4.0f, 34.0f, TextAnchor::MiddleRight, true, kSubtle);
+        row.fix = line("Fix", 21.0f, 28.0f, inner - 28.0f, -38.0f, 54.0f, TextAnchor::UpperLeft, false,
+                       {0.91f, 0.64f, 0.23f, 1});
         row.fix->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         row.fix->gameObject()->SetActive(false);
         needs->rows.push_back(row);

@@ -66,8 +66,9 @@ TEST(StagePage, StageNamesTimerAndBar) {
         int seconds;
         const char* shown;
     };
-    for (const Timer& t : {Timer{false, 3661, "01:01:01"}, Timer{false, -1, "--:--:--"}, Timer{true, 3661, "--:--:--"},
-                           Timer{false, 0, "00:00:00"}, Timer{false, 86399, "23:59:59"}, Timer{false, 90061, "1.01:01:01"}})
+    for (const Timer& t :
+         {Timer{false, 3661, "01:01:01"}, Timer{false, -1, "--:--:--"}, Timer{true, 3661, "--:--:--"},
+          Timer{false, 0, "00:00:00"}, Timer{false, 86399, "23:59:59"}, Timer{false, 90061, "1.01:01:01"}})
         EXPECT_EQ(StatisticsLevel::TimerText(t.top, t.seconds), t.shown) << t.seconds;
 
     // 45 of the step's 100 points: the bar at 0.45 and 45%.
@@ -86,9 +87,9 @@ TEST(NeedsWords, CountsTakeTheirPluralFormAndTimesReadAsAPlayerSaysThem) {
         const char* english;
         const char* polish;
     };
-    for (const Form& f : {Form{1, "one", "one"}, Form{2, "many", "few"}, Form{4, "many", "few"}, Form{5, "many", "many"},
-                          Form{12, "many", "many"}, Form{14, "many", "many"}, Form{22, "many", "few"},
-                          Form{25, "many", "many"}, Form{0, "many", "many"}}) {
+    for (const Form& f : {Form{1, "one", "one"}, Form{2, "many", "few"}, Form{4, "many", "few"},
+                          Form{5, "many", "many"}, Form{12, "many", "many"}, Form{14, "many", "many"},
+                          Form{22, "many", "few"}, Form{25, "many", "many"}, Form{0, "many", "many"}}) {
         EXPECT_EQ(game::CountedTexts::Form("English", f.n), f.english) << f.n;
         EXPECT_EQ(game::CountedTexts::Form("Polish", f.n), f.polish) << f.n;
     }
@@ -131,7 +132,8 @@ TEST(NeedsWords, EachUnmetNeedSaysWhatFixesItInBothLanguages) {
          "dodaj jeszcze 5 ryb tego gatunku"},
         {need(Kind::Temperature, 18, 22, 26), game::NutritionType::Omnivore, "set the heater between 22 and 26 °C",
          "ustaw grzałkę między 22 a 26 °C"},
-        {filter, game::NutritionType::Omnivore, "the tank needs a working filter", "akwarium potrzebuje działającego filtra"},
+        {filter, game::NutritionType::Omnivore, "the tank needs a working filter",
+         "akwarium potrzebuje działającego filtra"},
         {food, game::NutritionType::Carnivore, "feed carnivore food", "nakarm pokarmem dla mięsożernych"},
         {food, game::NutritionType::Herbivore, "feed herbivore food", "nakarm pokarmem dla roślinożernych"},
         {need(Kind::Plants, 4, 3, 10), game::NutritionType::Omnivore, "", ""},
@@ -256,7 +258,8 @@ TEST_F(ConditionPanels, AWatchedSkipAddsAtMostTheRestOfTheStepAndANotWatchedOneN
         ASSERT_LT(before, stepTop);
         Stage().skipStageTimeButton->onClick.Invoke();
         runner.RunFrames(1);
-        EXPECT_NEAR(m.GetTotalSatisfaction() - before, c.gained, 0.05f) << game::ScriptedAdNetwork::OutcomeName(c.outcome);
+        EXPECT_NEAR(m.GetTotalSatisfaction() - before, c.gained, 0.05f)
+            << game::ScriptedAdNetwork::OutcomeName(c.outcome);
         EXPECT_FALSE(Stage().isRvInProgress);
         if (c.gained == 0.0f) {
             runner.RunSeconds(0.3f);
