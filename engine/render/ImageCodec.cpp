@@ -16,20 +16,23 @@ namespace engine {
 
 namespace {
 
-bool SizeAllowed(int w, int h, std::string_view what) {
+bool SizeAllowed(int64_t w, int64_t h, std::string_view what, const ImageLimits& limits) {
     if (w <= 0 || h <= 0) {
         Log::Error(Str("Image has no pixels: ", what));
         return false;
     }
-    if (w > ImageCodec::kMaxSide || h > ImageCodec::kMaxSide) {
-        Log::Error(Str("Image too large: ", what, " is ", w, "x", h, " pixels (limit ", ImageCodec::kMaxSide,
-                       " per side)"));
+    if (w > limits.maxSide || h > limits.maxSide) {
+        Log::Error(Str("Image too large: ", what, " is ", w, "x", h, " pixels (limit ", limits.maxSide, " per side)"));
+        return false;
+    }
+    if (w * h > limits.maxPixels) {
+        Log::Error(Str("Image too large: ", what, " is ", w, "x", h, " pixels (limit ", limits.maxPixels, " pixels)"));
         return false;
     }
     return true;
 }
 
-std::optional<ImageData> DecodePng(std::span<const uint8_t> bytes, std::string_view what) {
+std::optional<ImageData> DecodePng(std::span<const uint8_t> bytes, std::string_view what, const ImageLimits& limits) {
     // The simplified API keeps libpng's longjmp inside libpng and converts every colour type to RGBA.
     png_image img;
     std::memset(&img, 0, sizeof img);
@@ -39,7 +42,7 @@ std::optional<ImageData> DecodePng(std::span<const uint8_t> bytes, std::string_v
         png_image_free(&img);
         return std::nullopt;
     }
-    if (!SizeAllowed(static_cast<int>(img.width), static_cast<int>(img.height), what)) {
+    if (!SizeAllowed(img.width, img.height, what, limits)) {
         png_image_free(&img);
         return std::nullopt;
     }
@@ -67,6 +70,7 @@ struct JpegError {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     int warnings;
+    int maxScans;
 };
 
 [[noreturn]] void JpegFail(j_common_ptr cinfo) {
@@ -80,12 +84,25 @@ void JpegMessage(j_common_ptr cinfo, int level) {
     if (level < 0 && err->warnings++ == 0) (*cinfo->err->format_message)(cinfo, err->message);
 }
 
-std::optional<ImageData> DecodeJpeg(std::span<const uint8_t> bytes, std::string_view what) {
+// Called by the decoder between passes: a file with more scans than any camera writes is refused.
+void JpegProgress(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    if (d->is_decompressor && d->input_scan_number > err->maxScans) {
+        std::snprintf(err->message, sizeof err->message, "more than %d scans", err->maxScans);
+        std::longjmp(err->jump, 1);
+    }
+}
+
+std::optional<ImageData> DecodeJpeg(std::span<const uint8_t> bytes, std::string_view what, const ImageLimits& limits) {
     jpeg_decompress_struct cinfo;
     JpegError err{};
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegFail;
     err.mgr.emit_message = JpegMessage;
+    err.maxScans = limits.maxJpegScans;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = JpegProgress;
     // Everything that must survive a longjmp lives outside this frame's registers.
     ImageData out;
     std::vector<uint8_t> row;
@@ -95,9 +112,10 @@ std::optional<ImageData> DecodeJpeg(std::span<const uint8_t> bytes, std::string_
         return std::nullopt;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (!SizeAllowed(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), what)) {
+    if (!SizeAllowed(cinfo.image_width, cinfo.image_height, what, limits)) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
@@ -133,14 +151,15 @@ ImageFormat ImageCodec::DetectFormat(std::span<const uint8_t> b) {
     return ImageFormat::Unknown;
 }
 
-std::optional<ImageData> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string_view what) {
-    if (bytes.size() > kMaxFileBytes) {
-        Log::Error(Str("Image file too large: ", what, " has ", bytes.size(), " bytes (limit ", kMaxFileBytes, ")"));
+std::optional<ImageData> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string_view what,
+                                           const ImageLimits& limits) {
+    if (bytes.size() > limits.maxFileBytes) {
+        Log::Error(Str("Image file too large: ", what, " has ", bytes.size(), " bytes (limit ", limits.maxFileBytes, ")"));
         return std::nullopt;
     }
     switch (DetectFormat(bytes)) {
-        case ImageFormat::Png: return DecodePng(bytes, what);
-        case ImageFormat::Jpeg: return DecodeJpeg(bytes, what);
+        case ImageFormat::Png: return DecodePng(bytes, what, limits);
+        case ImageFormat::Jpeg: return DecodeJpeg(bytes, what, limits);
         case ImageFormat::Unknown: break;
     }
     Log::Error(Str("Not a PNG or JPEG image: ", what));
@@ -205,7 +224,8 @@ bool ImageCodec::WritePng(const std::string& path, int width, int height, std::s
     return true;
 }
 
-std::vector<uint8_t> ImageCodec::EncodeJpeg(int width, int height, std::span<const Color32> pixels, int quality) {
+std::vector<uint8_t> ImageCodec::EncodeJpeg(int width, int height, std::span<const Color32> pixels, int quality,
+                                            bool progressive) {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) return {};
     jpeg_compress_struct cinfo;
     JpegError err{};
@@ -227,6 +247,7 @@ std::vector<uint8_t> ImageCodec::EncodeJpeg(int width, int height, std::span<con
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = height - 1 - static_cast<int>(cinfo.next_scanline);

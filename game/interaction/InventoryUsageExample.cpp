@@ -26,6 +26,7 @@
 #include "game/interaction/InAquariumPlacementController.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/interaction/ShopEconomy.h"
+#include "game/interaction/TakeOffBackground.h"
 #include "game/persistence/DesignerSaveManager.h"
 #include "game/services/AudioManager.h"
 #include "game/session/HudRefresh.h"
@@ -139,6 +140,11 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
             if (tank && tank->GetPutSoil()) {
                 WithTemplate<SoilBag>(*item, [tank](SoilBag& bag) { tank->GetPutSoil()->SetSoilType(bag.soilMaterialNumber); });
             }
+            break;
+        case ItemCategory::Backgrounds:
+            // A background goes up on the tank's back wall worth its price (it used to take the
+            // price and hang nothing).
+            if (tank) TakeOffBackground::HangBought(*tank, *item, price);
             break;
         default:
             break;

@@ -35,7 +35,7 @@ using engine::Vector3;
 namespace {
 
 // Bump when the way icons are drawn changes, so old atlases are not reused.
-constexpr int BakeVersion = 2;
+constexpr int BakeVersion = 3;
 constexpr float Spacing = 20.0f;
 constexpr float BakeDepth = -200.0f;
 

@@ -19,6 +19,7 @@
 #include "game/data/FishScriptable.h"
 #include "game/data/GameData.h"
 #include "game/data/PlaceableItem.h"
+#include "game/scenes/BackgroundArt.h"
 #include "game/scenes/ItemShapes.h"
 #include "game/scenes/MeshBuilder.h"
 
@@ -105,6 +106,7 @@ GameObject* Build(const std::string& id) {
         return species ? engine::Runtime::Get().Instantiate(FishTemplates::BagFishTemplate(*species)) : nullptr;
     }
     if (auto* tank = dynamic_cast<AquariumPlaceableItem*>(item)) return BuildTank(*tank);
+    if (c == ItemCategory::Backgrounds) return BackgroundArt::BuildPanel(*item);
     int soilNumber = -1;
     if (c == ItemCategory::Soil) {
         soilNumber = 0;

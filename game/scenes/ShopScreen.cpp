@@ -205,6 +205,7 @@ const std::vector<MainCategory>& MainCategories() {
         {"ShopCategoryFood", "food_carnivore",
          {{ItemCategory::FishFoodCarnivore, "Carnivore food"}, {ItemCategory::FishFoodHerbivore, "Herbivore food"}}},
         {"ShopCategorySoil", "soil_gravel", {{ItemCategory::Soil, "SubcategorySoil"}}},
+        {"ShopCategoryBackgrounds", "background_plants", {{ItemCategory::Backgrounds, "SubcategoryBackgrounds"}}},
     };
     return all;
 }
@@ -323,6 +324,9 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
     auto* mainIcons = rail->gameObject()->AddComponent<MainIconsManager>();
 
     const auto& mains = MainCategories();
+    // The main icons share the rail's height: smaller and closer together when there are many.
+    const float step = std::min(128.0f, 884.0f / static_cast<float>(std::max<size_t>(mains.size(), 1)));
+    const float discSize = std::min(92.0f, step - 30.0f);
     for (size_t i = 0; i < mains.size(); ++i) {
         const MainCategory& m = mains[i];
         // The tab panel of this main category, along the top.
@@ -365,7 +369,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         // (its second child) while it is chosen.
         Image* disc = UiFactory::CreateImage(std::string("Main ") + m.term, rail->transform(), Color(1, 1, 1, 0.10f),
                                              engine::ProceduralSprites::Circle());
-        Place(disc->rectTransform(), {0.5f, 1}, {0, -16 - static_cast<float>(i) * 128.0f}, {92, 92}, {0.5f, 1});
+        Place(disc->rectTransform(), {0.5f, 1}, {0, -16 - static_cast<float>(i) * step}, {discSize, discSize}, {0.5f, 1});
         auto* button = disc->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(disc);
         Image* picture = UiFactory::CreateImage("Picture", disc->transform(), Color::white());
@@ -381,7 +385,7 @@ void ShopScreen::Build(GameObject* hud, GameObject* benchSpot) {
         ring->SetRaycastTarget(false);
         ring->rectTransform()->Stretch(-6, -6, -6, -6);
         ring->gameObject()->SetActive(false);
-        Text* caption = LocalizeLabel(Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -60}, {150, 26}), m.term);
+        Text* caption = LocalizeLabel(Label("Caption", disc->transform(), LocalizedTexts::Get(m.term), 20, {0, -discSize * 0.5f - 14.0f}, {150, 26}), m.term);
         caption->SetColor(kMuted);
         auto* main = disc->gameObject()->AddComponent<IconUIManager>();
         main->subcategoryToOpen = panel->gameObject();

@@ -18,6 +18,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
+#include "game/aquarium/Background.h"
+#include "game/aquarium/BackgroundGlass.h"
+#include "game/aquarium/PlayerImageLoader.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/Glass.h"
 #include "game/aquarium/GlassCleaningAssets.h"
@@ -378,7 +381,54 @@ void BuildGlass(GameObject* root, TankController::Parts& parts, const AquariumSO
     rim->AddComponent<engine::MeshRenderer>(SharedLooks().rim);
 }
 
+// Where backgrounds hang: just outside the back glass and, on the larger tanks, outside the two side
+// panes, each facing into the tank and scaled to its wall (a panel is a unit square). Behind the back
+// wall's place, a quad shows the player's own first picture when there is one; a panel hung there
+// covers it.
+void BuildBackgroundWalls(GameObject* root, const AquariumSO& s, SetCameraToPosition* controller) {
+    const float w = s.innerWidth, d = s.innerDepth, h = s.innerHeight, t = s.glassThickness;
+    const float y = t + h * 0.5f, gap = 0.0015f;
+    auto* walls = root->AddComponent<Background>();
+    walls->setCameraToPosition = controller;
+    walls->canPutManyBackground = walls->canPutBackgroundOnEveryWall = TankTemplates::TakesManyBackgrounds(s);
+    auto* group = Node("Backgrounds", root, Vector3(0, 0, 0));
+    auto wall = [&](const char* name, const char* pane, const Vector3& at, float yaw, float width) {
+        auto* place = Node(name, group, at);
+        place->transform()->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
+        place->transform()->SetLocalScale(Vector3(width, h, 1));
+        engine::Transform* glass = root->transform()->Find(std::string("Glass/") + pane);
+        BackgroundGlass* told = glass ? glass->gameObject()->GetComponent<BackgroundGlass>() : nullptr;
+        return std::pair{place, told};
+    };
+    auto [back, backGlass] = wall("BackWall", "Back", Vector3(0, y, d * 0.5f + t + gap), 0.0f, w + 2 * t);
+    walls->backgroundTransform = back->transform();
+    walls->baseGlass = backGlass;
+    if (walls->canPutManyBackground) {
+        auto [left, leftGlass] = wall("LeftWall", "Left", Vector3(-(w * 0.5f + t + gap), y, 0), -90.0f, d);
+        auto [right, rightGlass] = wall("RightWall", "Right", Vector3(w * 0.5f + t + gap, y, 0), 90.0f, d);
+        walls->secoundBackgroundTransform = left->transform();
+        walls->secondGlass = leftGlass;
+        walls->thirdBackgroundTransform = right->transform();
+        walls->thirdGlass = rightGlass;
+    }
+    if (auto* front = root->transform()->Find("Glass/Front")) walls->fourthGlass = front->gameObject()->GetComponent<BackgroundGlass>();
+
+    auto* holder = Node("PlayerPicture", back, Vector3(0, 0, 0.001f));
+    auto* quad = Node("Picture", holder, Vector3(0, 0, 0));
+    quad->AddComponent<engine::MeshFilter>(engine::MeshGen::Quad(1.0f, 1.0f));
+    auto* renderer = quad->AddComponent<engine::MeshRenderer>(engine::Material::Create("Unlit", "PlayerPicture"));
+    renderer->SetEnabled(false);  // until a picture arrives
+    auto* loader = quad->AddComponent<PlayerImageLoader>();
+    loader->numberOfPlayerGraphic = 0;
+    loader->quadRenderer = renderer;
+    loader->quadAspect = (w + 2 * t) / h;
+    walls->pictureHolder = holder;
+    walls->picture = quad;
+}
+
 }  // namespace
+
+bool TankTemplates::TakesManyBackgrounds(const AquariumSO& size) { return size.aquariumId >= 2; }
 
 float TankTemplates::SoilFrontHeight(const AquariumSO& s) { return std::clamp(s.innerHeight * 0.07f, 0.015f, 0.04f); }
 float TankTemplates::SoilBackHeight(const AquariumSO& s) { return std::clamp(s.innerHeight * 0.17f, 0.035f, 0.09f); }
@@ -433,6 +483,7 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     contents->deviceHolders = holders;
 
     BuildGlass(root, parts, s);
+    BuildBackgroundWalls(root, s, controller);
 
     // Soil.
     auto* ground = Node("Soil", root, Vector3(0, t, 0));

@@ -7,6 +7,10 @@
 //                               WaterManager, PutSoil, tank-volume BoxCollider (trigger)
 //     Glass/Front Back Left Right Bottom   panes (Glass, solid BoxCollider, layer Default)
 //     Rim                       the dark frame at the top and bottom edges
+//     Backgrounds/BackWall      where a background hangs outside the back glass (the root carries
+//                               Background); LeftWall and RightWall on the larger tanks, which take
+//                               one background per wall; BackWall/PlayerPicture/Picture shows the
+//                               player's first own picture (PlayerImageLoader)
 //     Soil                      the soil body, tag "AquariumGround", layer "AquariumBackground"
 //     WaterSurface              the water surface object; WaterVolume below it; its child
 //                               SurfaceTrigger is tagged "FeedFish"
@@ -44,6 +48,9 @@ public:
     // Sizes derived from a tank size, shared by the builder and its tests.
     static float SoilFrontHeight(const AquariumSO& size);
     static float SoilBackHeight(const AquariumSO& size);
+    // Medium tanks and larger take a background on the back and on each side wall; the smaller ones
+    // one background at a time, on the back.
+    static bool TakesManyBackgrounds(const AquariumSO& size);
 };
 
 }  // namespace game

@@ -83,6 +83,34 @@ TEST(ImageCodecTest, RefusesImagesWiderThanTheLimit) {
         << "exactly at the limit is fine";
 }
 
+// Tighter limits show each refusal with a small file: too many pixels, too many JPEG scans, too many
+// bytes; and the same file passes at the default limits.
+TEST(ImageCodecTest, PixelScanAndByteLimitsRefuseWithTheirMessages) {
+    const auto png = ImageCodec::EncodePng(100, 100, Gradient(100, 100));
+    const auto progressive = ImageCodec::EncodeJpeg(64, 64, Gradient(64, 64), 90, true);
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>* bytes;
+        ImageLimits limits;
+        const char* message;
+    };
+    ImageLimits fewPixels, fewScans, fewBytes;
+    fewPixels.maxPixels = 9999;
+    fewScans.maxJpegScans = 2;
+    fewBytes.maxFileBytes = 100;
+    const Case cases[] = {
+        {"many.png", &png, fewPixels, "Image too large: many.png is 100x100 pixels (limit 9999 pixels)"},
+        {"scans.jpg", &progressive, fewScans, "Could not decode JPEG scans.jpg: more than 2 scans"},
+        {"bytes.png", &png, fewBytes, "Image file too large: bytes.png has "},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(ImageCodec::Decode(*c.bytes, c.what, c.limits)) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.what;
+        EXPECT_TRUE(ImageCodec::Decode(*c.bytes, c.what)) << c.what << " passes the default limits";
+    }
+}
+
 TEST(ImageCodecTest, RefusesFilesOverThirtyTwoMegabytes) {
     const std::string path = TempPath("huge.png");
     {
