@@ -31,6 +31,20 @@ using game::ToolAction;
 
 namespace {
 
+// The purchase dispatcher listening to an equipped-item slot, as the shop wires it; it stops
+// listening before the slot goes.
+struct Purchases {
+    game::ItemInstance slot{"Equipped"};
+    engine::GameObject* go = nullptr;
+    Purchases() {
+        go = engine::GameObject::Create("Purchases");
+        go->SetActive(false);
+        go->AddComponent<game::InventoryUsageExample>()->_currentlyEquippedItem = &slot;
+        go->SetActive(true);
+    }
+    ~Purchases() { engine::DestroyImmediate(go); }
+};
+
 class Peeling : public ::testing::Test {
 protected:
     std::optional<shoptest::World> world;
@@ -142,15 +156,11 @@ TEST_F(Peeling, TwoPanelsInOneFrameOnlyTheFirstPeels) {
 }
 
 TEST_F(Peeling, ABoughtBackgroundHangsOnTheBackWallWorthItsPriceAndPeelsForIt) {
-    game::ItemInstance slot{"Equipped"};
-    auto* go = engine::GameObject::Create("Purchases");
-    go->SetActive(false);
-    go->AddComponent<game::InventoryUsageExample>()->_currentlyEquippedItem = &slot;
-    go->SetActive(true);
+    Purchases shop;
     game::SavedValueBetweenScenes::SetMoney(200);
     const auto* ocean = shoptest::Item("background_ocean");
     const int price = game::InventoryUsageExample::PriceOf(*ocean);
-    slot.SetInstance(const_cast<game::PlaceableItem*>(ocean));
+    shop.slot.SetInstance(const_cast<game::PlaceableItem*>(ocean));
     EXPECT_EQ(game::ShopEconomy::Balance(), 200 - price);
     ASSERT_TRUE(Walls()->isFirstWall);
     engine::GameObject* hung = Walls()->currentBackground.get();
@@ -167,14 +177,10 @@ TEST_F(Peeling, ABoughtBackgroundHangsOnTheBackWallWorthItsPriceAndPeelsForIt) {
 
 TEST_F(Peeling, OnATankWithOnePerWallASecondPurchaseGoesOnASideWall) {
     Fresh(2);
-    game::ItemInstance slot{"Equipped"};
-    auto* go = engine::GameObject::Create("Purchases");
-    go->SetActive(false);
-    go->AddComponent<game::InventoryUsageExample>()->_currentlyEquippedItem = &slot;
-    go->SetActive(true);
+    Purchases shop;
     game::SavedValueBetweenScenes::SetMoney(500);
-    slot.SetInstance(const_cast<game::PlaceableItem*>(shoptest::Item("background_ocean")));
-    slot.SetInstance(const_cast<game::PlaceableItem*>(shoptest::Item("background_moss")));
+    shop.slot.SetInstance(const_cast<game::PlaceableItem*>(shoptest::Item("background_ocean")));
+    shop.slot.SetInstance(const_cast<game::PlaceableItem*>(shoptest::Item("background_moss")));
     EXPECT_TRUE(Walls()->isFirstWall);
     EXPECT_TRUE(Walls()->isSecondWall);
     ASSERT_TRUE(Walls()->currentBackgroundArray[1]);
