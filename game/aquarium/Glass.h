@@ -32,6 +32,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/aquarium/BackgroundGlass.h"
 
 namespace engine {
 class Collider;
@@ -45,7 +46,7 @@ namespace game {
 
 class TankController;
 
-class Glass : public engine::Component {
+class Glass : public BackgroundGlass {
 public:
     // A pixel under this alpha counts as clean; the pane is clean when this share of pixels is.
     static constexpr uint8_t CleanAlphaBelow = 21;
@@ -134,12 +135,12 @@ public:
     // One growth step now: every pixel under its base alpha (and not yet 255) gains 1.
     void GrowDirtOneStep();
 
-    // Background bookkeeping (the back-wall panels): which panel hangs on this pane.
-    void SetThisGlass(engine::GameObject* currentBackground);
-    void SetThisGlassBackgroundWithMoss(engine::GameObject* currentBackground);
-    void SetBackgroundToThisGlass();
+    // Background bookkeeping, told by the tank's Background: which panel hangs on this pane.
+    void SetThisGlass(engine::GameObject* currentBackground) override;
+    void SetThisGlassBackgroundWithMoss(engine::GameObject* currentBackground) override;
+    void SetBackgroundToThisGlass() override;
     // The panel was peeled off: the dirt collider goes back in front of the bare glass.
-    void TakeOffBackgroundOfThisGlass();
+    void TakeOffBackgroundOfThisGlass() override;
 
     // Dirty again: the dirt layer shown with the base look and a fresh copy of the base texture.
     void LoadEnableDirt();
