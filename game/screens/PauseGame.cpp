@@ -12,6 +12,7 @@
 #include "game/interaction/PlayerExactLook.h"
 #include "game/interaction/PlayerMove.h"
 #include "game/screens/PauseMenuButton.h"
+#include "game/screens/RewardedVideoClip.h"
 #include "game/session/PrefKeys.h"
 
 namespace game {
@@ -32,6 +33,8 @@ void PauseGame::Awake() {
 
 void PauseGame::Update() {
     if (!engine::Input::GetKeyDown(static_cast<engine::KeyCode>(pauseKey)) || !canPauseGame) return;
+    // A rewarded video on top takes the back key for itself (it closes the video).
+    if (RewardedVideoClip::AnyPlaying()) return;
     if (GuiInventory::isInventoryOpen) {
         if (guiInventory) guiInventory->CloseInventoryAndSetRestValues();
     } else if (InspectItem::isNowInspectorOpen) {

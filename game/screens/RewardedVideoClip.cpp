@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,8 @@ std::string WithNumber(std::string text, int n) {
     if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
     return text;
 }
+
+engine::Ref<RewardedVideoClip> g_playing;
 
 float Ease(float t) {
     t = engine::Mathf::Clamp01(t);
@@ -168,12 +171,19 @@ RewardedVideoClip* RewardedVideoClip::Play(int tip, std::function<void(bool)> on
     clip->earnedPlate_ = earnedPlate;
 
     clip->Animate();
+    g_playing = clip;
     return clip;
 }
+
+bool RewardedVideoClip::AnyPlaying() { return static_cast<bool>(g_playing); }
 
 float RewardedVideoClip::Remaining() const { return std::max(0.0f, length_ - played_); }
 
 void RewardedVideoClip::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        Close();
+        return;
+    }
     played_ += engine::Time::unscaledDeltaTime();
     if (!earned_ && played_ >= length_) {
         earned_ = true;

@@ -6,7 +6,8 @@
 //
 // `onFinished` is called exactly once: true the moment the clip has played to its end (the reward
 // is earned; "Reward earned!" then shows for a moment and the clip closes by itself), false when the
-// player closes it before, or when it is destroyed before its end in any other way.
+// player closes it before, or when it is destroyed before its end in any other way. The back key
+// (Escape) closes it like the close button, and does nothing else while the clip is up.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ public:
 
     // The close button: before the end the video is abandoned, after it the clip just goes away.
     void Close();
+    // A clip is on screen (the back key is its own then).
+    static bool AnyPlaying();
     float Remaining() const;
     bool Earned() const { return earned_; }
 

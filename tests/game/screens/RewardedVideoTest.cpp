@@ -6,11 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Money.h"
 #include "game/screens/AddRVButton.h"
 #include "game/screens/LocalAdNetwork.h"
+#include "game/screens/PauseGame.h"
 #include "game/screens/RewardedVideoClip.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RewardedVideo.h"
@@ -106,6 +109,24 @@ TEST_F(LocalVideo, AClipEndedBeforeItsEndGivesSkippedAndTheButtonBack) {
         EXPECT_TRUE(button->interactable());
         EXPECT_FALSE(AdsManager::Instance().storedRewardedAdCallback);
     }
+}
+
+TEST_F(LocalVideo, TheBackKeyClosesTheVideoAndOnlyThenPausesTheGame) {
+    engine::ScriptedInput* keys = &engine::InputSystem::UseScript();
+    engine::GameObject* pauseRoot = engine::GameObject::Create("PauseGame");
+    engine::GameObject::Create("PauseScreen", pauseRoot->transform())->SetActive(false);
+    pauseRoot->AddComponent<PauseGame>();
+    WaitForVideo();
+    ASSERT_TRUE(Tap());
+    runner.RunSeconds(0.5f);
+    keys->Next().KeyPress(engine::KeyCode::Escape);
+    runner.RunFrames(2);
+    EXPECT_EQ(ClipOnScreen(), nullptr);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Skipped});
+    EXPECT_FALSE(PauseGame::isGamePaused) << "the key was the video's";
+    keys->Next().KeyPress(engine::KeyCode::Escape);
+    runner.RunFrames(2);
+    EXPECT_TRUE(PauseGame::isGamePaused);
 }
 
 // The HUD's video button with a scripted network: it pays 10 for a watched video, is off while none
