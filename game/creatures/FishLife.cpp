@@ -66,11 +66,18 @@ bool IsDyingConditionsMet(const FishScriptable* species, float hunger, const Fis
     return hunger <= 0.0f || !tank.anyFilterWorks || TemperatureOutOfRange(species, tank);
 }
 
+namespace {
+// Plants, decorations and company all within the species' ranges.
+bool CompanyInRange(const FishScriptable& species, int32_t speciesNumber, const FishTankFacts& tank) {
+    return !OutOfRange(tank.freshPlants, species.minPlants, species.maxPlants) &&
+           !OutOfRange(tank.decorations, species.minDecorations, species.maxDecorations) &&
+           !OutOfRange(tank.FishOfSpecies(speciesNumber), species.minFishAmount, species.maxFishAmount);
+}
+}  // namespace
+
 bool IsInGoodCondition(const FishScriptable* species, int32_t speciesNumber, float hunger, const FishTankFacts& tank) {
     if (IsDyingConditionsMet(species, hunger, tank) || !species) return false;
-    return !OutOfRange(tank.freshPlants, species->minPlants, species->maxPlants) &&
-           !OutOfRange(tank.decorations, species->minDecorations, species->maxDecorations) &&
-           !OutOfRange(tank.FishOfSpecies(speciesNumber), species->minFishAmount, species->maxFishAmount);
+    return CompanyInRange(*species, speciesNumber, tank);
 }
 
 std::string_view DeathReason(const FishScriptable* species, float hunger, const FishTankFacts& tank) {
@@ -100,7 +107,8 @@ Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const 
     const float t = static_cast<float>(speedFactor) * timeSpent;
     const FishScriptable* species = fish.species;
     CatchFish& death = fish.death;
-    const float maxHunger = MaxHunger(species, fish.satisfaction);
+    const LevelUpData* row = LevelRow(species, fish.satisfaction);
+    const float maxHunger = row ? row->maxHunger : 0.0f;
 
     fish.satisfaction.RecalculateSatisfaction(
         t, Sources(species, fish.speciesNumber, maxHunger, fish.hunger, tank), death.IsDying());
@@ -126,8 +134,11 @@ Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const 
     if (death.IsDying() && !tank.fishMayDie) death.StopKillFishInAquarium();
 
     Outcome out;
-    out.breedingFlag = tank.breedingFlags && tank.FishOfSpecies(fish.speciesNumber) >= 2 &&
-                       IsInGoodCondition(species, fish.speciesNumber, fish.hunger, tank);
+    out.row = row;
+    // In good condition: nothing fatal (as found above, the food has not changed since) and the
+    // company in range.
+    out.breedingFlag = tank.breedingFlags && tank.FishOfSpecies(fish.speciesNumber) >= 2 && !fatal && species &&
+                       CompanyInRange(*species, fish.speciesNumber, tank);
     if (death.CountDown(t)) {
         death.SetDieReason(DeathReason(species, fish.hunger, tank));
         out.countdownEnded = true;

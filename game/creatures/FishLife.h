@@ -77,6 +77,9 @@ struct Outcome {
     // The species is in good condition and has company: the tank's breeding flag rises (only
     // looked at for a tank that keeps the flags).
     bool breedingFlag = false;
+    // The row of the fish's level the step used (its food capacity); the level does not change in a
+    // step, so the size follows from it too. Null without a species or a row.
+    const LevelUpData* row = nullptr;
 };
 
 Outcome Step(const FishLifeState& fish, float timeSpent, int speedFactor, const FishTankFacts& tank);

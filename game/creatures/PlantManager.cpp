@@ -93,9 +93,10 @@ const LevelUpData* PlantManager::LevelRow() const {
     return plantScriptable->GetLevelUpDataByLevel(_satisfactionModule.Level());
 }
 
-int32_t PlantManager::PlantCost() const {
+int32_t PlantManager::PlantCost() const { return PlantCost(LevelRow()); }
+
+int32_t PlantManager::PlantCost(const LevelUpData* row) const {
     if (IsPlantDead) return 0;
-    const LevelUpData* row = LevelRow();
     return row ? engine::Mathf::RoundToInt(row->perLevelWorth) : 0;
 }
 
@@ -104,14 +105,15 @@ void PlantManager::UpdatePlantCost() {
 }
 
 void PlantManager::GrowPlant() {
-    if (const LevelUpData* row = LevelRow()) {
+    const LevelUpData* row = LevelRow();
+    if (row) {
         const float s = std::min(row->perLevelSize, FitThisFrame());
         // Every step asks; the object is only touched when the size really changes.
         engine::Transform* t = transform();
         const engine::Vector3 now = t->localScale();
         if (now.x != s || now.y != s || now.z != s) t->SetLocalScale(engine::Vector3(s, s, s));
     }
-    UpdatePlantCost();
+    if (GrabItem* g = grabItem.get()) g->SetNewCost(static_cast<float>(PlantCost(row)));
 }
 
 float PlantManager::FitThisFrame() {

@@ -125,6 +125,8 @@ private:
     // Makes the bubble canvas from its template; it follows the plant.
     void ShowInfoBubble();
     const game::LevelUpData* LevelRow() const;
+    // PlantCost with the current level's row already found.
+    int32_t PlantCost(const game::LevelUpData* row) const;
     engine::Routine DyingFade();
     engine::Routine BackToNormalFade();
     bool TemperatureInRange() const;

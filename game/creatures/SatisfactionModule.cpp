@@ -74,8 +74,6 @@ SatisfactionModule::SatisfactionModule(std::vector<SatisfactionCondition> condit
         }
         needed_[static_cast<size_t>(c)] = true;
     }
-    for (size_t slot = 0; slot < needed_.size(); ++slot)
-        if (needed_[slot]) sumSlots_[sumSlotCount_++] = static_cast<uint8_t>(slot);
 }
 
 float SatisfactionModule::UnsupportedCondition(Condition condition) {
@@ -90,23 +88,23 @@ float SatisfactionModule::UnsupportedCondition(Condition condition) {
 void SatisfactionModule::RecalculateSatisfaction(float timeSpent, const SatisfactionSources& sources,
                                                  bool isInBadCondition) {
     if (knownConditionsOnly_) {
-        // Each contribution once, then the same sum the table would give.
-        std::array<float, ConditionCount> v{};
-        if (needed_[static_cast<size_t>(Condition::Hunger)]) v[static_cast<size_t>(Condition::Hunger)] = GetSatisfactionByHunger(sources);
-        if (needed_[static_cast<size_t>(Condition::Temperature)])
-            v[static_cast<size_t>(Condition::Temperature)] = static_cast<float>(GetSatisfactionByTemperature(sources));
-        if (needed_[static_cast<size_t>(Condition::Plants)])
-            v[static_cast<size_t>(Condition::Plants)] = static_cast<float>(GetSatisfactionByPlants(sources));
-        if (needed_[static_cast<size_t>(Condition::Decorations)])
-            v[static_cast<size_t>(Condition::Decorations)] = static_cast<float>(GetSatisfactionByDecorations(sources));
-        if (needed_[static_cast<size_t>(Condition::FishCount)])
-            v[static_cast<size_t>(Condition::FishCount)] = static_cast<float>(GetSatisfactionByFishCount(sources));
+        // Each contribution once, stored and summed in the order of the conditions' numbers: the
+        // same sum the table would give.
+        ConditionTable& table = _data.SatisfactionByCondition;
         float sum = 0.0f;
-        for (size_t i = 0; i < sumSlotCount_; ++i) {
-            const size_t slot = sumSlots_[i];
-            _data.SatisfactionByCondition.Set(static_cast<Condition>(slot), v[slot]);
-            sum += v[slot];
-        }
+        auto put = [&](Condition c, float value) {
+            table.Set(c, value);
+            sum += value;
+        };
+        if (needed_[static_cast<size_t>(Condition::Hunger)]) put(Condition::Hunger, GetSatisfactionByHunger(sources));
+        if (needed_[static_cast<size_t>(Condition::Temperature)])
+            put(Condition::Temperature, static_cast<float>(GetSatisfactionByTemperature(sources)));
+        if (needed_[static_cast<size_t>(Condition::Plants)])
+            put(Condition::Plants, static_cast<float>(GetSatisfactionByPlants(sources)));
+        if (needed_[static_cast<size_t>(Condition::Decorations)])
+            put(Condition::Decorations, static_cast<float>(GetSatisfactionByDecorations(sources)));
+        if (needed_[static_cast<size_t>(Condition::FishCount)])
+            put(Condition::FishCount, static_cast<float>(GetSatisfactionByFishCount(sources)));
         _data.PerMinuteSatisfactionIncrease = sum;
     } else {
         for (Condition c : _satisfactionConditions)

@@ -248,12 +248,10 @@ private:
 
     Data _data;
     std::vector<SatisfactionCondition> _satisfactionConditions;
-    // The list as the step uses it: which contributions to compute and the table's slots in number
-    // order; a list with a condition outside the formulas takes the general path (and its report).
+    // The list as the step uses it: which contributions to compute; a list with a condition outside
+    // the formulas takes the general path (and its report).
     bool knownConditionsOnly_ = true;
     std::array<bool, ConditionCount> needed_{};
-    std::array<uint8_t, ConditionCount> sumSlots_{};
-    size_t sumSlotCount_ = 0;
     mutable LevelRows rows_;
 };
 

@@ -134,7 +134,7 @@ void SchoolChild::UpdateFishCondition(float timeSpent, bool isOfflineSimulation,
                                       const FishTankFacts& tank) {
     const FishLife::Outcome outcome = FishLife::Step(LifeState(), timeSpent, speedFactor, tank);
     if (!isOfflineSimulation) UpdateInfoBubble();
-    GrowFish();
+    GrowFish(outcome.row);
     if (outcome.breedingFlag) {
         TankController* aquarium = MyAquarium();
         if (BornFishInAquariumManager* flags = aquarium ? aquarium->GetBornFishInAquariumScript() : nullptr)
@@ -192,8 +192,9 @@ void SchoolChild::AddSomeFood(float addedAmount) {
     FishHungerLvl = engine::Mathf::Clamp(FishHungerLvl + addedAmount, 0.0f, 100.0f);
 }
 
-void SchoolChild::GrowFish() {
-    const LevelUpData* row = FishLife::LevelRow(fishSetup, _satisfactionModule);
+void SchoolChild::GrowFish() { GrowFish(FishLife::LevelRow(fishSetup, _satisfactionModule)); }
+
+void SchoolChild::GrowFish(const LevelUpData* row) {
     if (!row) return;
     const float s = row->perLevelSize;
     // Every step asks; the body is only touched when the size really changes.

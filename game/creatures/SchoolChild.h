@@ -128,6 +128,8 @@ public:
 
     // ---- growth and worth ----
     void GrowFish();
+    // The same with the row of the fish's level already found.
+    void GrowFish(const LevelUpData* row);
     // Sets and returns the level-1 size (the fish shown in the shop's bag).
     engine::Vector3 GetAndSetStartCurrentFishSize();
     // 0 for a dead fish, else the level's worth rounded half to even.

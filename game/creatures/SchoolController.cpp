@@ -52,7 +52,14 @@ SchoolChild* SchoolController::AddFish() {
         engine::Log::Error(engine::Str("Fish spawner has no template for species ", addFishID));
         return nullptr;
     }
-    engine::GameObject* go = engine::Runtime::Get().Instantiate(fishTemplates[static_cast<size_t>(addFishID)]);
+    engine::GameObject* go = nullptr;
+    {
+        // The fish comes to life where its school is, not at the room's origin, so its body and
+        // trigger join the physics world inside its own tank (its start place is drawn below).
+        engine::BuildScope build;
+        go = engine::Runtime::Get().Instantiate(fishTemplates[static_cast<size_t>(addFishID)]);
+        if (go) go->transform()->SetPosition(transform()->position());
+    }
     SchoolChild* fish = go ? go->GetComponent<SchoolChild>() : nullptr;
     if (!fish) {
         engine::Log::Error(engine::Str("Fish template ", fishTemplates[static_cast<size_t>(addFishID)],
