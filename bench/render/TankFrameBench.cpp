@@ -2,8 +2,8 @@
 // offscreen driver: Mesa's software rasteriser on a machine without a GPU), at 1280x720: the demo tank
 // from the default view, and a Huge tank filled to its limits. Each frame is finished on the GPU
 // (glFinish) before the clock stops, so the time is the whole frame, game logic and drawing. The
-// counters give the draw items handed to the backend per frame, the basis of the GPU estimate in
-// docs/look.md.
+// counters give the draw items handed to the backend per frame and those drawn again into the
+// shadow map, the basis of the GPU estimate in docs/look.md.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -59,7 +59,10 @@ void Frames(benchmark::State& state, const std::string& dir) {
         game.Frame(options.fixedDt);
         glFinish();
     }
-    if (render) state.counters["draws"] = render->stats().drawn;
+    if (render) {
+        state.counters["draws"] = render->stats().drawn;
+        state.counters["shadow_draws"] = render->stats().shadowCasters;
+    }
 }
 
 void BM_DemoTankFrame(benchmark::State& state) {

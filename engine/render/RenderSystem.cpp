@@ -202,9 +202,14 @@ void RenderSystem::Render() {
     stats_.cameras = 0;
     stats_.drawn = 0;
     stats_.culled = 0;
+    stats_.shadowCasters = 0;
     for (Camera* cam : cams) {
         CollectDraws(*cam, items_, &stats_);
-        backend_->DrawView(MakeView(*cam), items_);
+        const ViewSetup view = MakeView(*cam);
+        if (view.shadowStrength > 0)
+            stats_.shadowCasters += static_cast<int>(
+                std::count_if(items_.begin(), items_.end(), [](const DrawItem& d) { return d.castsShadow; }));
+        backend_->DrawView(view, items_);
         ++stats_.cameras;
         stats_.drawn += static_cast<int>(items_.size());
     }

@@ -14,6 +14,8 @@ struct RenderStats {
     int cameras = 0;
     int drawn = 0;   // draw items handed to the backend this frame
     int culled = 0;  // renderers outside a camera's frustum
+    // Draw items that also go into a shadow map this frame (views with shadows only).
+    int shadowCasters = 0;
     int frames = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
 #include "game/aquarium/NewAquariumsManager.h"
+#include "game/scenes/MeshBuilder.h"
 
 namespace game {
 
@@ -301,6 +302,30 @@ void PottedPlant(engine::Transform* room) {
     }
 }
 
+// A floor lamp beside the bench: a weighted round foot, a slim brass pole and a warm, softly glowing
+// linen shade (its glow is the lamp's light; the room's light stays the one sun).
+void FloorLamp(engine::Transform* room) {
+    GameObject* lamp = GameObject::Create("FloorLamp", room);
+    lamp->transform()->SetLocalPosition({-1.08f, 0, 0.32f});
+    MeshBuilder stand;
+    const Color32 brass(196, 160, 96);
+    stand.AddLathe({{0.0f, 0.0f}, {0.17f, 0.0f}, {0.17f, 0.02f}, {0.12f, 0.045f}, {0.0f, 0.05f}}, 32, brass);
+    stand.AddTube({{0, 0.04f, 0}, {0, 0.8f, 0}, {0, 1.46f, 0}}, {0.013f, 0.012f, 0.011f}, 12, brass);
+    stand.AddLathe({{0.0f, 1.44f}, {0.03f, 1.44f}, {0.03f, 1.5f}, {0.0f, 1.5f}}, 16, Color32(236, 226, 204));
+    auto metal = Lit("LampBrass", {1, 1, 1, 1});
+    metal->SetFloat("_Glossiness", 0.7f);
+    metal->SetColor("_SpecularReflectivity", Color(0.5f, 0.45f, 0.35f, 1));
+    Piece("LampStand", lamp->transform(), stand.Build("LampStand"), metal, {0, 0, 0}, engine::Quaternion::identity(), true);
+    // The shade: an open drum, wider at the bottom, seen from inside and out.
+    MeshBuilder shade;
+    const Color32 linen(250, 238, 214);
+    shade.AddLathe({{0.23f, 1.34f}, {0.215f, 1.42f}, {0.19f, 1.52f}, {0.17f, 1.6f}}, 40, linen);
+    shade.AddLathe({{0.168f, 1.6f}, {0.188f, 1.52f}, {0.213f, 1.42f}, {0.228f, 1.34f}}, 40, linen);
+    auto glow = Lit("LampShade", {1.0f, 0.94f, 0.84f, 1});
+    glow->SetColor("_EmissionColor", Color(0.62f, 0.46f, 0.26f, 1));
+    Piece("LampShade", lamp->transform(), shade.Build("LampShade"), glow, {0, 0, 0});
+}
+
 }  // namespace
 
 GameObject* GameSceneRoom::Build() {
@@ -323,6 +348,7 @@ GameObject* GameSceneRoom::Build() {
     Picture(t, pictureFrame);
     Bench(t, benchWood);
     PottedPlant(t);
+    FloorLamp(t);
 
     GameObject* spot = GameObject::Create(NewAquariumsManager::BenchSpotName);
     spot->transform()->SetPosition({0, BenchTopHeight, 0});

@@ -19,7 +19,9 @@ namespace {
     "uniform float uTime;\n"
 
 // Lighting shared by the lit and glass programs: a wrapped directional term, a three-colour
-// hemisphere ambient and gentle occlusion for surfaces that face down.
+// hemisphere ambient and gentle occlusion for surfaces that face down. ToneMap rolls bright colours
+// off towards 0.98 by their brightest channel, so lit sand keeps its colour instead of clipping to
+// white or yellow; only far over-bright highlights (sun glints) bleach towards white.
 #define AQ_LIGHTING                                                                      \
     "uniform vec3 uCameraPos;\n"                                                         \
     "uniform vec3 uLightDir;\n"                                                          \
@@ -36,8 +38,10 @@ namespace {
     "                     : mix(uAmbientEquator, uAmbientGround, -up);\n"                \
     "}\n"                                                                                \
     "vec3 ToneMap(vec3 c) {\n"                                                           \
-    "    vec3 over = max(c - 0.8, 0.0);\n"                                                  \
-    "    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));\n"                            \
+    "    float m = max(max(c.r, c.g), c.b);\n"                                              \
+    "    if (m <= 0.72) return c;\n"                                                        \
+    "    float k = 0.72 + 0.26 * (1.0 - exp(-(m - 0.72) / 0.26));\n"                        \
+    "    return c * (k / m) + vec3(max(m - 1.6, 0.0) * 0.08);\n"                            \
     "}\n"                                                                                \
     "vec3 Fog(vec3 c, vec3 worldPos) {\n"                                                \
     "    if (uFogDensity <= 0.0) return c;\n"                                            \
