@@ -66,6 +66,7 @@ const char* AppUsage() {
            "                         or ready:WHAT (a creature ready to grow: its level-up panel)\n"
            "  --ad-video OUTCOME     rewarded videos end as OUTCOME without a clip (for tests): completed,\n"
            "                         skipped, failed, closed-early or never-ready\n"
+           "  --glass dirty|cleaning make the bench tank's glass fully dirty (cleaning: with the sponge in hand)\n"
            "  --help                 this text\n";
 }
 
@@ -146,6 +147,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         } else if (a == "--inspect") {
             if (!value(v)) return false;
             out.inspect = v;
+        } else if (a == "--glass") {
+            if (!value(v)) return false;
+            if (v != "dirty" && v != "cleaning") {
+                error = "--glass needs dirty or cleaning, not '" + v + "'";
+                return false;
+            }
+            out.glass = v;
         } else {
             error = "unknown flag " + a;
             return false;

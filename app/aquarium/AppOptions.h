@@ -28,6 +28,9 @@ struct AppOptions {
     // Empty: rewarded videos are the game's own clips. Otherwise every video ends this way, without
     // a clip: "completed", "skipped", "failed", "closed-early" or "never-ready" (for tests).
     std::string adVideo;
+    // For pictures of dirty glass: "dirty" makes every pane of the bench tank fully dirty; "cleaning"
+    // also takes up the cleaning tool, so that a tap on a pane starts cleaning it.
+    std::string glass;
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/aquarium/PictureGlass.h"
 #include "app/aquarium/PictureInspect.h"
 #include "app/aquarium/PictureView.h"
 #include "app/aquarium/PlatformServices.h"
@@ -157,6 +158,7 @@ bool GameApp::Start(const AppOptions& options) {
     }
     game::DeveloperPanel::DeveloperMode = options.developer;
     if (!options.inspect.empty()) rt.AddSystem<PictureInspect>(options.inspect);
+    if (!options.glass.empty()) rt.AddSystem<PictureGlass>(options.glass);
 
     game::GlobalScene::Register();
     game::GameScene::Register();

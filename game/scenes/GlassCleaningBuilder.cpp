@@ -1,5 +1,10 @@
 #include "game/scenes/GlassCleaningBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
@@ -12,6 +17,7 @@
 #include "engine/render/MeshGen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "game/aquarium/GameLayers.h"
 #include "game/aquarium/GlassCleaningAssets.h"
@@ -28,26 +34,80 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-engine::MaterialPtr Look(const char* name, const engine::Color& color, float gloss) {
-    auto m = engine::Material::Create("Lit", name);
-    m->SetColor(color);
-    m->SetFloat("_Glossiness", gloss);
-    return m;
+float Smooth01(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
 }
 
-// A kitchen sponge seen from above: yellow foam on a green scouring pad that touches the glass. The
-// model is one unit long and wide (the cleaning scales it to the patch it wipes) and rises along +y.
+// Signed distance to a rounded square of half size 0.5 - margin with corner radius r, in uv units.
+float RoundedSquare(float u, float v, float margin, float r) {
+    const float h = 0.5f - margin - r;
+    const float dx = std::max(std::fabs(u - 0.5f) - h, 0.0f), dy = std::max(std::fabs(v - 0.5f) - h, 0.0f);
+    const float outside = std::sqrt(dx * dx + dy * dy) - r;
+    const float inside = std::min(std::max(std::fabs(u - 0.5f), std::fabs(v - 0.5f)) - (0.5f - margin), 0.0f);
+    return dx > 0.0f || dy > 0.0f ? outside : inside;
+}
+
+// The sponge seen from the viewer's side: soft yellow foam full of small pores, lighter on its top
+// left and shaded toward the bottom right like a rounded block, on a darker green scouring pad that
+// shows as a rim.
+std::shared_ptr<engine::Texture2D> SpongeTexture(bool pad) {
+    const int n = 128;
+    std::vector<engine::Color32> px(static_cast<size_t>(n * n));
+    uint32_t state = pad ? 0x9E37u : 0x51EDu;
+    auto rand01 = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>((state >> 8) & 0xFFFFu) / 65535.0f;
+    };
+    std::vector<float> pores(static_cast<size_t>(n * n), 0.0f);
+    for (int k = 0; k < (pad ? 900 : 260); ++k) {
+        const int cx = static_cast<int>(rand01() * n), cy = static_cast<int>(rand01() * n);
+        const float r = pad ? 1.2f : 1.0f + 2.2f * rand01();
+        for (int y = cy - 4; y <= cy + 4; ++y)
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                if (x < 0 || y < 0 || x >= n || y >= n) continue;
+                const float d = std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy)) / r;
+                float& p = pores[static_cast<size_t>(y * n + x)];
+                p = std::max(p, 1.0f - Smooth01(d));
+            }
+    }
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / n, v = (static_cast<float>(y) + 0.5f) / n;
+            const float d = RoundedSquare(u, v, pad ? 0.0f : 0.05f, pad ? 0.16f : 0.14f);
+            const float alpha = 1.0f - Smooth01((d + 0.01f) / 0.02f);
+            const float bevel = Smooth01(-d / 0.12f);
+            const float light = 0.78f + 0.22f * bevel + 0.12f * (u - v) * (1.0f - bevel);
+            const float pore = pores[static_cast<size_t>(y * n + x)];
+            engine::Color base = pad ? engine::Color(0.13f, 0.40f, 0.20f, 1) : engine::Color(0.99f, 0.80f, 0.28f, 1);
+            const float dark = pad ? 0.55f : 0.62f;
+            const float k = light * (1.0f - pore * (1.0f - dark));
+            px[static_cast<size_t>(y * n + x)] =
+                engine::Color32(static_cast<uint8_t>(std::clamp(base.r * k, 0.0f, 1.0f) * 255.0f),
+                                static_cast<uint8_t>(std::clamp(base.g * k, 0.0f, 1.0f) * 255.0f),
+                                static_cast<uint8_t>(std::clamp(base.b * k, 0.0f, 1.0f) * 255.0f),
+                                static_cast<uint8_t>(alpha * 255.0f));
+        }
+    return engine::Texture2D::FromPixels(n, n, std::move(px));
+}
+
+GameObject* SpongeLayer(const char* name, engine::Transform* parent, float height, bool pad) {
+    GameObject* layer = GameObject::Create(name, parent);
+    layer->transform()->SetLocalPosition(Vector3(0, height, 0));
+    layer->AddComponent<engine::MeshFilter>(engine::MeshGen::Plane(1.0f, 1.0f));
+    auto look = engine::Material::Create("Unlit/Transparent", name);
+    look->SetMainTexture(SpongeTexture(pad));
+    layer->AddComponent<engine::MeshRenderer>(look)->SetContactShadow(false);
+    return layer;
+}
+
+// A kitchen sponge against the glass: the model is one unit long and wide (the cleaning scales it
+// to the patch it wipes) and rises along +y, toward the viewer.
 GameObject* BuildSponge() {
     GameObject* parent = GameObject::Create("SpongeParent");
     GameObject* model = GameObject::Create("SpongeModel", parent->transform());
-    GameObject* pad = GameObject::Create("Pad", model->transform());
-    pad->transform()->SetLocalPosition(Vector3(0, 0.004f, 0));
-    pad->AddComponent<engine::MeshFilter>(engine::MeshGen::Box(Vector3(1.0f, 0.006f, 1.0f)));
-    pad->AddComponent<engine::MeshRenderer>(Look("SpongePad", engine::Color(0.16f, 0.46f, 0.24f, 1), 0.15f));
-    GameObject* foam = GameObject::Create("Foam", model->transform());
-    foam->transform()->SetLocalPosition(Vector3(0, 0.022f, 0));
-    foam->AddComponent<engine::MeshFilter>(engine::MeshGen::Box(Vector3(0.96f, 0.03f, 0.96f)));
-    foam->AddComponent<engine::MeshRenderer>(Look("SpongeFoam", engine::Color(0.98f, 0.80f, 0.26f, 1), 0.05f));
+    SpongeLayer("SpongePad", model->transform(), 0.002f, true);
+    SpongeLayer("SpongeFoam", model->transform(), 0.02f, false);
     parent->SetActive(false);
     return parent;
 }

@@ -86,7 +86,7 @@ std::shared_ptr<engine::Texture2D> Paint(float wm, float hm, float waterLine, ui
             const float b = grid(blotch, static_cast<float>(x), static_cast<float>(y));
             const float down = std::max(0.0f, waterY - ym);
             const float s = streak[xi] * std::exp(-down / reach[xi]) * below;
-            float a = (0.22f + 0.42f * f + 0.28f * b + 0.35f * bottom + 0.25f * edge[xi]) * below + 0.35f * s;
+            float a = (0.06f + 0.62f * f * f + 0.34f * b + 0.35f * bottom + 0.25f * edge[xi]) * below + 0.5f * s;
             // Dry glass above the water only gathers a little dust.
             a += (1.0f - below) * (0.06f + 0.12f * f);
             a = std::max(a, line * 0.9f);
