@@ -43,6 +43,9 @@ TEST(ProgramFlags, AcceptedFlagsSetTheirOptions) {
         ASSERT_TRUE(app::ParseAppOptions({"--ad-video", outcome}, ads, error)) << error;
         EXPECT_EQ(ads.adVideo, outcome);
     }
+    app::AppOptions glass;
+    ASSERT_TRUE(app::ParseAppOptions({"--glass", "cleaning"}, glass, error)) << error;
+    EXPECT_EQ(glass.glass, "cleaning");
 }
 
 TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
@@ -68,6 +71,7 @@ TEST(ProgramFlags, BadFlagsAreRefusedWithAReason) {
         {{"--view-fish"}, "--view-fish needs a value"},
         {{"--ad-video", "Completed"}, "--ad-video needs completed, skipped, failed, closed-early or never-ready"},
         {{"--ad-video"}, "--ad-video needs a value"},
+        {{"--glass", "muddy"}, "--glass needs dirty or cleaning"},
     };
     for (const Case& c : cases) {
         app::AppOptions o;
