@@ -1,5 +1,6 @@
 #include "engine/ui/UiDump.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@ std::string UiDump::PathOf(const GameObject* object) {
 std::vector<UiWidgetInfo> UiDump::Collect() {
     std::vector<UiWidgetInfo> out;
     const float screenH = static_cast<float>(Screen::height());
+    const Canvas* world = nullptr;  // the world-space canvas being walked, if any
     std::function<void(Transform*, const std::string&)> walk = [&](Transform* t, const std::string& parentPath) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
@@ -32,7 +34,19 @@ std::vector<UiWidgetInfo> UiDump::Collect() {
             UiWidgetInfo info;
             info.path = path;
             info.object = go;
-            const Rect r = rect->WorldRect();
+            Rect r = rect->WorldRect();
+            if (world) {
+                // The window rectangle the projected corners cover; none behind the camera.
+                float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+                bool seen = true;
+                for (const Vector3& corner : rect->GetWorldCorners()) {
+                    Vector3 p;
+                    if (!world->WorldToScreen(corner, p)) seen = false;
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+                if (!seen) return;
+                r = Rect(x0, y0, x1 - x0, y1 - y0);
+            }
             info.rect = Rect(r.x, screenH - (r.y + r.height), r.width, r.height);
             if (auto* text = go->GetComponent<Text>(); text && text->enabled()) info.text = text->text();
             if (auto* selectable = go->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled())
@@ -41,8 +55,14 @@ std::vector<UiWidgetInfo> UiDump::Collect() {
         }
         for (Transform* child : t->children()) walk(child, path);
     };
-    for (Canvas* canvas : Canvas::DrawOrder())
+    const std::vector<Canvas*> order = Canvas::DrawOrder();
+    for (Canvas* canvas : order)
         if (canvas->renderMode() == RenderMode::ScreenSpaceOverlay) walk(canvas->transform(), "");
+    for (Canvas* canvas : order) {
+        if (canvas->renderMode() != RenderMode::WorldSpace) continue;
+        world = canvas;
+        walk(canvas->transform(), "");
+    }
     return out;
 }
 

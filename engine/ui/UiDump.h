@@ -1,7 +1,9 @@
 #pragma once
 // A readable picture of the interface for tools and scripted play: every active element of the
 // enabled screen-overlay canvases with its scene path ("HUD/Money/Amount"), the text it shows, its
-// rectangle in window pixels (origin top-left, like a tap) and whether it can be pressed now.
+// rectangle in window pixels (origin top-left, like a tap) and whether it can be pressed now; then
+// the elements of world-space canvases in front of their camera (the bubbles over fish), each with
+// the window rectangle its corners cover.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,7 @@ struct UiWidgetInfo {
 
 class UiDump {
 public:
-    // Overlays in draw order, each element after its parent.
+    // Overlays in draw order, each element after its parent; then world-space canvases.
     static std::vector<UiWidgetInfo> Collect();
     // [{"path":...,"text":...,"rect":{"x":..,"y":..,"width":..,"height":..},"interactable":..}, ...]
     static std::string ToJson(const std::vector<UiWidgetInfo>& widgets);

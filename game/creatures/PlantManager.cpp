@@ -286,11 +286,11 @@ void PlantManager::UpdateInfoBubble() {
     // No bubble canvas, nothing to refresh.
     InfoBubblesCanvas* canvas = _infoBubblesCanvas.get();
     if (!canvas) return;
-    const engine::DateTime now = engine::Clock::UtcNow();
-    if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    const float now = engine::Time::unscaledTime();
+    if (_nextInfoBubbleUpdate >= 0.0f && now < _nextInfoBubbleUpdate) return;
     // A plant in trouble always has less than an hour left (70 s).
     canvas->PerformUpdate(GetInfoBubbleFlags(), SecondsToDeath().has_value());
-    _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
+    _nextInfoBubbleUpdate = now + InfoBubbleUpdateDelay;
 }
 
 // ---- colour ----

@@ -64,7 +64,9 @@ public:
     engine::DateTime PlannedDeathDate = engine::DateTime::MinValue();
     engine::DateTime OfflineSimulationTime = engine::DateTime::MinValue();
     engine::Ref<game::InfoBubblesCanvas> _infoBubblesCanvas;
-    engine::DateTime _nextInfoBubbleUpdate = engine::DateTime::MinValue();
+    // Earliest next bubble refresh, on the real-time clock of play (unscaled seconds; below 0: none
+    // yet). Not the UTC date: a clock set back by the player would hold the bubble still for as long.
+    float _nextInfoBubbleUpdate = -1.0f;
     // Text key of the last death reason ("PlantWaterTypeDeath", "PlantTemperatureDeath",
     // "PlantIsDeadShort", or empty after a revival): what the inspection component is told.
     std::string plantDeathReasonKey;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -263,15 +264,15 @@ void SchoolChild::UpdateInfoBubble() {
     // No bubble canvas, nothing to refresh.
     InfoBubblesCanvas* canvas = _infoBubblesCanvas.get();
     if (!canvas) return;
-    const engine::DateTime now = engine::Clock::UtcNow();
-    if (_nextInfoBubbleUpdate != engine::DateTime::MinValue() && now < _nextInfoBubbleUpdate) return;
+    const float now = engine::Time::unscaledTime();
+    if (_nextInfoBubbleUpdate >= 0.0f && now < _nextInfoBubbleUpdate) return;
     InfoBubbleFlags flags = GetInfoBubbleFlags();
     const std::optional<float> left = SecondsToDeath();
     const bool urgent = left && *left < UrgentSeconds;
     // Less than an hour to live with food still in it: the fish is about to starve, and says so now.
     if (urgent && !flags.dead && !flags.hungry && !flags.invalidTemperature && !flags.noOxygen) flags.hungry = true;
     canvas->PerformUpdate(flags, urgent);
-    _nextInfoBubbleUpdate = now.AddSeconds(InfoBubbleUpdateDelay);
+    _nextInfoBubbleUpdate = now + InfoBubbleUpdateDelay;
 }
 
 // ---- breeding flag and the two routines nothing starts ----

@@ -60,7 +60,9 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     bool _wasInitialized = false;
     engine::Ref<game::InfoBubblesCanvas> _infoBubblesCanvas;
-    engine::DateTime _nextInfoBubbleUpdate = engine::DateTime::MinValue();
+    // Earliest next bubble refresh, on the real-time clock of play (unscaled seconds; below 0: none
+    // yet). Not the UTC date: a clock set back by the player would hold the bubble still for as long.
+    float _nextInfoBubbleUpdate = -1.0f;
     // The fish template carries these for the predator routine (never started by the game).
     bool canBeAttacked = true;
     int32_t predatorLevel = 0;

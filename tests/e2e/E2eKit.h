@@ -82,8 +82,9 @@ struct ScriptRun {
     std::string errors;
 };
 // `adVideo`: an outcome for every rewarded video (the program's --ad-video), empty for the game's own clips.
+// `atEnd` looks at the game after the script's end, before it closes.
 inline ScriptRun PlayScript(const std::string& dir, const std::string& script, bool developer = false,
-                            const std::string& adVideo = "") {
+                            const std::string& adVideo = "", const std::function<void()>& atEnd = {}) {
     engine::Runtime::Get().Reset();
     const std::string path = (std::filesystem::path(dir) / "play.txt").string();
     std::ofstream(path) << script;
@@ -100,6 +101,7 @@ inline ScriptRun PlayScript(const std::string& dir, const std::string& script, b
     {
         app::GameApp game;
         run.code = game.Start(options) ? game.Run() : 1;
+        if (atEnd) atEnd();
     }
     std::cerr.rdbuf(old);
     run.errors = captured.str();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDump.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderSystem.h"
 
@@ -102,6 +103,41 @@ TEST_F(GraphicFixture, PreserveAspectFitsTheSpriteInsideTheRectangle) {
     EXPECT_NEAR(m.quads[0].v[0].position.x, -100, 1e-3);  // centred by the pivot
     icon->SetNativeSize();
     EXPECT_EQ(icon->rectTransform()->sizeDelta(), Vector2(64, 32));
+}
+
+TEST(WorldCanvas, TheUiDumpListsItsElementsAfterTheOverlaysWhereTheCameraShowsThem) {
+    Screen::SetSize(1280, 720);
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->AddComponent<Camera>();
+    Canvas* hud = UiFactory::CreateCanvas("Hud");
+    UiFactory::CreateImage("Plate", hud->transform())->rectTransform()->SetSizeDelta({100, 40});
+    Canvas* bubble = UiFactory::CreateCanvas("Bubble");
+    bubble->SetRenderMode(RenderMode::WorldSpace);
+    bubble->rectTransform()->SetSizeDelta({200, 100});
+    bubble->transform()->SetPosition({0, 0, 5});
+    bubble->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    Image* face = UiFactory::CreateImage("Face", bubble->transform());
+    face->rectTransform()->Stretch();
+
+    std::vector<UiWidgetInfo> widgets = UiDump::Collect();
+    const UiWidgetInfo* plate = UiDump::FindByPath(widgets, "Hud/Plate");
+    const UiWidgetInfo* shown = UiDump::FindByPath(widgets, "Bubble/Face");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(plate - widgets.data(), shown - widgets.data()) << "overlays first";
+    // 2 x 1 units at 5 units, centred: window pixels, origin top-left.
+    const float unit = 360.0f / (5.0f * std::tan(30.0f * Mathf::Deg2Rad));
+    EXPECT_NEAR(shown->rect.x, 640 - unit, 0.05f);
+    EXPECT_NEAR(shown->rect.y, 360 - 0.5f * unit, 0.05f);
+    EXPECT_NEAR(shown->rect.width, 2 * unit, 0.1f);
+    EXPECT_NEAR(shown->rect.height, unit, 0.1f);
+
+    // Behind the camera it is not on the window at all.
+    bubble->transform()->SetPosition({0, 0, -5});
+    widgets = UiDump::Collect();
+    EXPECT_EQ(UiDump::FindByPath(widgets, "Bubble/Face"), nullptr);
+    EXPECT_NE(UiDump::FindByPath(widgets, "Hud/Plate"), nullptr);
 }
 
 TEST(WorldCanvas, ProjectsThroughTheCameraAndIsHitOnlyFromTheFront) {

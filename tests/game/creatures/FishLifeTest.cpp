@@ -337,7 +337,7 @@ TEST_F(FishLife, BubbleFlagsCountDecorationsAndPlantsTheirOwnWay) {
     EXPECT_FALSE(f.noOxygen);
     EXPECT_FALSE(f.dead);
     fish->UpdateInfoBubble();  // no bubble in the scene: nothing to refresh, nothing breaks
-    EXPECT_EQ(fish->_nextInfoBubbleUpdate, engine::DateTime::MinValue());
+    EXPECT_LT(fish->_nextInfoBubbleUpdate, 0.0f);
 }
 
 TEST_F(FishLife, RemovingASoldFishLeavesTheDeadListAndTheSpawner) {
