@@ -63,6 +63,29 @@ void ParticlePresets::FoodFlakes(ParticleSystem& ps) {
     s.style = ParticleStyle::Flake;
 }
 
+void ParticlePresets::SaltGrains(ParticleSystem& ps) {
+    ParticleSettings& s = ps.main();
+    s = ParticleSettings{};
+    s.loop = true;
+    s.duration = 1.0f;
+    s.playOnAwake = false;
+    s.rateOverTime = 260;
+    s.startLifetimeMin = 0.5f;
+    s.startLifetimeMax = 0.9f;
+    s.startSpeedMin = 0.02f;
+    s.startSpeedMax = 0.08f;
+    s.startSizeMin = 0.004f;
+    s.startSizeMax = 0.009f;
+    s.startColorA = Color(0.93f, 0.95f, 0.97f, 1);
+    s.startColorB = Color(1.0f, 1.0f, 1.0f, 1);
+    s.gravityModifier = 0.6f;
+    s.shape = ParticleShape::Sphere;
+    s.radius = 0.015f;
+    s.fadeIn = 0.02f;
+    s.fadeOut = 0.15f;
+    s.style = ParticleStyle::Flake;
+}
+
 void ParticlePresets::Splash(ParticleSystem& ps) {
     ParticleSettings& s = ps.main();
     s = ParticleSettings{};

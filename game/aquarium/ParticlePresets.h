@@ -15,6 +15,8 @@ public:
     // The twinkle of a pane wiped clean: bright glints spread over a box (set boxSize to the pane)
     // that flare and fade within a second.
     static void Sparkle(engine::ParticleSystem& ps);
+    // White salt grains pouring out of a bag while it plays, falling fast.
+    static void SaltGrains(engine::ParticleSystem& ps);
 };
 
 }  // namespace game

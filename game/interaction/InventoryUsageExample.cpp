@@ -1,5 +1,7 @@
 #include "game/interaction/InventoryUsageExample.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +25,8 @@
 #include "game/interaction/GUIItem.h"
 #include "game/interaction/GameplaySystems.h"
 #include "game/interaction/GuiInventory.h"
+#include "game/interaction/HandTool.h"
+#include "game/interaction/ListOfItemBought.h"
 #include "game/interaction/InAquariumPlacementController.h"
 #include "game/interaction/ItemPanel.h"
 #include "game/interaction/ShopEconomy.h"
@@ -109,6 +113,13 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
         return;
     }
 
+    // A tool is given once; one the tool bar does not know is not sold.
+    const std::optional<HandTool> tool = HandTools::Of(*item);
+    if (category == ItemCategory::AquariumTools &&
+        (!tool || ListOfItemBought::CheckItemIsBought(std::string(HandTools::Info(*tool).registryName)))) {
+        engine::Log::Info(tool ? "The tool " + item->id + " is already owned" : "The item " + item->id + " is no hand tool");
+        return;
+    }
     ShopEconomy::Charge(price);
     AquariumDeviceHolders* holders = tank && tank->IsAquariumEmpty() ? tank->IsAquariumEmpty()->DeviceHolders() : nullptr;
     switch (category) {
@@ -145,6 +156,10 @@ void InventoryUsageExample::OnCurrentlyEquippedItemChanged(Item* newEquippedItem
             // A background goes up on the tank's back wall worth its price (it used to take the
             // price and hang nothing).
             if (tank) TakeOffBackground::HangBought(*tank, *item, price);
+            break;
+        case ItemCategory::AquariumTools:
+            // A bought tool joins the tool bar (it used to take the price and give nothing).
+            ListOfItemBought::GiveTool(std::string(HandTools::Info(*tool).registryName));
             break;
         default:
             break;

@@ -32,7 +32,9 @@
 #include "game/data/PlantScriptable.h"
 #include "game/interaction/CorrectInventoryTransform.h"
 #include "game/interaction/GUIItem.h"
+#include "game/interaction/HandTool.h"
 #include "game/interaction/ItemIcons.h"
+#include "game/interaction/ListOfItemBought.h"
 #include "game/localization/LocalizedTexts.h"
 
 namespace game {
@@ -110,6 +112,11 @@ int ItemPanel::RemainingCapacityByCategory(ItemCategory category) const {
         case ItemCategory::Shells:
         case ItemCategory::Wood:
             return (size ? size->maxDecorationsCount : 0) - (contents ? contents->DecorationsCount() : 0);
+        case ItemCategory::AquariumTools: {
+            // A hand tool is bought once.
+            const auto tool = HandTools::ByBaseItemName(_lastShownObjectBaseName);
+            return tool && ListOfItemBought::CheckItemIsBought(std::string(HandTools::Info(*tool).registryName)) ? 0 : 1;
+        }
         default:
             return Unlimited;
     }
@@ -136,7 +143,8 @@ std::string ItemPanel::StatusText(ItemCategory category) {
     if (ItemCategoryExtensions::IsFood(category) && (!school || school->FishCount() == 0)) {
         return LocalizedTexts::Get("TextMissingFish");
     }
-    if (category == ItemCategory::Temperature || category == ItemCategory::Filters || category == ItemCategory::AquariumsRect) {
+    if (category == ItemCategory::Temperature || category == ItemCategory::Filters || category == ItemCategory::AquariumsRect ||
+        category == ItemCategory::AquariumTools) {
         return LocalizedTexts::Get("AlreadyBoughtItem");
     }
     return LocalizedTexts::Get("TextNoSpace");

@@ -61,6 +61,7 @@
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/SoilLooks.h"
 #include "game/scenes/TankTemplates.h"
+#include "game/scenes/ToolBarBuilder.h"
 #include "game/screens/LoadingOverlay.h"
 #include "game/screens/NoticeBanner.h"
 #include "game/screens/PauseGame.h"
@@ -209,6 +210,7 @@ void BuildEconomyAndInterface() {
         ui->playerLevelUpPanel = levelUp;
     }
     HudBuilder::Build();
+    ToolBarBuilder::Build(GameObject::Find(HudBuilder::CanvasName)->transform());
     DeveloperPanelBuilder::Build();
 
     engine::BuildScope build;

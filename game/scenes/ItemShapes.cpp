@@ -550,6 +550,41 @@ void Bag(MeshBuilder& b, const ModelHint& h) {
     b.AddBox(Vector3(0, 0.4f, 0), Vector3(0.9f, 0.2f, 0.7f), C(h.accentColor));
 }
 
+// ---- hand tools ----
+
+// A cleaning sponge: a soft yellow block with pores and a green scouring pad on top.
+void Sponge(MeshBuilder& b, const ModelHint& h, uint32_t seed) {
+    b.AddBox(Vector3(0, -0.12f, 0), Vector3(1.0f, 0.76f, 1.0f), C(h.color));
+    b.Displace([seed](const Vector3& p) { return p.y < 0.25f ? 0.025f * ValueNoise3(p * 40.0f, seed) : 0.0f; });
+    b.Shade([seed](const Vector3& p, const Vector3&) { return 0.7f + 0.3f * (0.5f + 0.5f * ValueNoise3(p * 70.0f, seed + 5)); });
+    b.AddBox(Vector3(0, 0.38f, 0), Vector3(1.0f, 0.24f, 1.0f), C(h.accentColor));
+}
+
+// A glass scraper: a long handle with a wide steel blade across its end.
+void Scraper(MeshBuilder& b, const ModelHint& h) {
+    b.AddTube({Vector3(0, -0.5f, 0), Vector3(0, 0.2f, 0)}, {0.09f, 0.11f}, 12, C(h.color));
+    b.AddBox(Vector3(0, 0.26f, 0), Vector3(0.5f, 0.12f, 0.16f), C(h.color));
+    b.AddBox(Vector3(0, 0.4f, 0), Vector3(1.0f, 0.2f, 0.04f), C(h.accentColor));
+}
+
+// A brown glass bottle with a cap: the blackwater extract.
+void Bottle(MeshBuilder& b, const ModelHint& h) {
+    b.AddLathe({{0.0f, -0.5f}, {0.44f, -0.5f}, {0.48f, -0.44f}, {0.48f, 0.1f}, {0.4f, 0.22f}, {0.2f, 0.3f}, {0.18f, 0.36f}},
+               22, C(h.color));
+    b.AddLathe({{0.22f, 0.34f}, {0.22f, 0.5f}, {0.0f, 0.5f}}, 16, C(h.accentColor));
+    b.AddLathe({{0.485f, -0.3f}, {0.485f, 0.0f}}, 22, Mix(h.accentColor, engine::Color::white(), 0.6f));  // the label
+}
+
+// A compact camera: the body, the lens, the shutter button and the flash.
+void PhotoCamera(MeshBuilder& b, const ModelHint& h) {
+    b.AddBox(Vector3(0, 0, 0.1f), Vector3(1.0f, 0.7f, 0.6f), C(h.color));
+    const engine::Matrix4x4 facing = engine::Matrix4x4::TRS(Vector3(0, -0.02f, -0.2f), engine::Quaternion::Euler(-90, 0, 0), Vector3::one());
+    b.AddLathe({{0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.3f}, {0.22f, 0.32f}, {0.0f, 0.32f}}, 24, C(h.accentColor), facing);
+    b.AddLathe({{0.0f, 0.3f}, {0.16f, 0.3f}, {0.16f, 0.34f}, {0.0f, 0.34f}}, 20, engine::Color32(30, 40, 60), facing);  // glass
+    b.AddBox(Vector3(0.3f, 0.39f, 0.1f), Vector3(0.16f, 0.08f, 0.16f), C(h.accentColor));
+    b.AddBox(Vector3(-0.3f, 0.26f, -0.2f), Vector3(0.22f, 0.12f, 0.02f), engine::Color32(235, 235, 225));
+}
+
 using Maker = std::function<void(MeshBuilder&, const ModelHint&, uint32_t)>;
 
 const std::map<std::string, std::pair<Maker, bool>>& Makers() {
@@ -584,6 +619,10 @@ const std::map<std::string, std::pair<Maker, bool>>& Makers() {
         {"filter_canister", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { FilterCanister(b, h); }, false}},
         {"salt_bag", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Bag(b, h); }, false}},
         {"soil_bag", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Bag(b, h); }, false}},
+        {"sponge", {[](MeshBuilder& b, const ModelHint& h, uint32_t s) { Sponge(b, h, s); }, false}},
+        {"scraper", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Scraper(b, h); }, false}},
+        {"bottle", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { Bottle(b, h); }, false}},
+        {"camera", {[](MeshBuilder& b, const ModelHint& h, uint32_t) { PhotoCamera(b, h); }, false}},
         {"food_jar", {[](MeshBuilder& b, const ModelHint& h, uint32_t) {
              b.AddLathe({{0.0f, -0.5f}, {0.42f, -0.5f}, {0.45f, 0.25f}, {0.0f, 0.25f}}, 20, C(h.color));
              b.AddLathe({{0.47f, 0.25f}, {0.47f, 0.5f}, {0.0f, 0.5f}}, 20, C(h.accentColor));
@@ -631,7 +670,8 @@ ItemShape ItemShapes::Make(const ModelHint& hint, uint32_t seed) {
     shape.bodySize = hint.size;
     shape.sways = sways;
     const std::string& s = hint.shape;
-    if (s.rfind("shell", 0) == 0 || s == "heater_tube" || s == "helmet") shape.glossiness = 0.7f;
+    if (s.rfind("shell", 0) == 0 || s == "heater_tube" || s == "helmet" || s == "bottle" || s == "camera")
+        shape.glossiness = 0.7f;
     if (s.rfind("rock", 0) == 0 || s == "branch" || s == "root" || s == "trunk") shape.glossiness = 0.15f;
     return shape;
 }

@@ -206,6 +206,7 @@ const std::vector<MainCategory>& MainCategories() {
          {{ItemCategory::FishFoodCarnivore, "Carnivore food"}, {ItemCategory::FishFoodHerbivore, "Herbivore food"}}},
         {"ShopCategorySoil", "soil_gravel", {{ItemCategory::Soil, "SubcategorySoil"}}},
         {"ShopCategoryBackgrounds", "background_plants", {{ItemCategory::Backgrounds, "SubcategoryBackgrounds"}}},
+        {"ShopCategoryTools", "tool_sponge", {{ItemCategory::AquariumTools, "Tools"}}},
     };
     return all;
 }

@@ -525,7 +525,8 @@ GameObject* TankTemplates::Build(const AquariumSO& s) {
     water->feedFishTransform = feed->transform();
     water->baseAquariumFeedFishYPosition = waterTop - FeedDepth;
     auto* throwPoint = Node("ThrowFishPoint", root, Vector3(-w * 0.15f, t + h + 0.12f, -d * 0.15f));
-    parts.putSaltTransform = Node("PutSaltPoint", root, Vector3(w * 0.25f, t + h + 0.08f, 0))->transform();
+    // Over the middle of the tank, where the HUD leaves the view clear.
+    parts.putSaltTransform = Node("PutSaltPoint", root, Vector3(0, t + h - 0.02f, -d * 0.3f))->transform();
     parts.virtualCameraLookAtOverride = Node("LookAtPoint", root, Vector3(0, t + h * 0.45f, 0))->transform();
 
     // Device mount points: heater along the back glass on the left, filter in the back right corner

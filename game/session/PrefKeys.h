@@ -55,6 +55,8 @@ struct PrefKeys {
     // 1: temperatures in degrees Fahrenheit and capacities in gallons; absent or 0: Celsius and litres.
     static constexpr const char* UseImperialUnits = "UseImperialUnits";
     static constexpr int UseImperialUnitsDefault = 0;
+    // The hand tools the player owns: their registry names joined by '|'; absent: none.
+    static constexpr const char* OwnedTools = "OwnedTools";
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/interaction/ListOfItemBought.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
@@ -255,6 +256,35 @@ TEST_F(Shop, SoilPoursIntoTheTankEachPressBuysAgainAndTheSaveFollowsASecondLater
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "aquarium manager null"));
     w().RunSeconds(0.2f);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "aquarium manager null"));
+}
+
+TEST_F(Shop, ABoughtToolIsGivenOnceKeptInThePreferencesAndShownAsBought) {
+    Dispatch d;
+    game::ItemPanel& panel = *engine::GameObject::Create("Panel")->AddComponent<game::ItemPanel>();
+    EXPECT_TRUE(panel.CanBuy(game::ItemCategory::AquariumTools, "scraper"));
+    d.Buy("tool_scraper");
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - Cost("tool_scraper")) << "the price is taken";
+    EXPECT_TRUE(game::ListOfItemBought::CheckItemIsBought("Scraper")) << "and the tool given";
+    EXPECT_FALSE(game::ListOfItemBought::CheckItemIsBought("Sponge"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::PrefKeys::OwnedTools), "Scraper");
+    EXPECT_FALSE(panel.CanBuy(game::ItemCategory::AquariumTools, "scraper"));
+    EXPECT_EQ(panel.StatusText(game::ItemCategory::AquariumTools), LocalizedTexts::Get("AlreadyBoughtItem"));
+
+    engine::LogCapture log;
+    d.Buy("tool_scraper");
+    EXPECT_EQ(game::ShopEconomy::Balance(), 200 - Cost("tool_scraper")) << "an owned tool is not paid for again";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "The tool tool_scraper is already owned"));
+    d.Buy("tool_camera");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::PrefKeys::OwnedTools), "Camera|Scraper");
+
+    // A new start reads them back; a name the game does not know is skipped.
+    engine::PlayerPrefs::SetString(game::PrefKeys::OwnedTools, "Camera|Rake|Scraper");
+    game::ListOfItemBought::itemsDictionary.clear();
+    engine::GameObject::Create("Tools")->AddComponent<game::ListOfItemBought>();
+    EXPECT_TRUE(game::ListOfItemBought::CheckItemIsBought("Camera"));
+    EXPECT_TRUE(game::ListOfItemBought::CheckItemIsBought("Scraper"));
+    EXPECT_FALSE(game::ListOfItemBought::CheckItemIsBought("Salt"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Skipping the unknown tool 'Rake' in OwnedTools"));
 }
 
 TEST_F(Shop, DecorationsWaitForPlacementBeforeTheyCost) {
