@@ -119,7 +119,7 @@ const Breakage kBreakages[] = {
      "save identifier 5 was fish_goldfish and is now fish_guppy"},
     {"SaveIdentifierRemoved",
      [](auto& c) { c.EditJson("save_ids.json", [](json& d) { d["entries"].erase(d["entries"].size() - 1); }); },
-     "save identifier 122 (filter_canister) was removed"},
+     "was removed; entries may only be appended"},
     {"RetiredSlotReused",
      [](auto& c) {
          c.EditJson("save_ids.json", [](json& d) {

@@ -21,6 +21,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ItemInstance.h"
 #include "game/interaction/ListOfItemBought.h"
+#include "game/interaction/TankPhoto.h"
 #include "game/localization/LocalizedTexts.h"
 #include "game/persistence/PlayerNotices.h"
 #include "game/scenes/PopupBuilder.h"
@@ -196,6 +197,18 @@ TEST_F(ToolBarTest, TheSoilChoicePoursThatMaterialAndTheBlackwaterBottleTreatsTh
     EXPECT_FALSE(bar->Chosen());
     bar->Choose(HandTool::Blackwater);
     EXPECT_EQ(game::PlayerNotices::Pending().back(), game::PlayerNotices::Text("ToolBlackwaterAlready"));
+}
+
+TEST_F(ToolBarTest, TheCameraWithoutADrawnFrameSaysWhyAndIsPutAway) {
+    Own({"Camera"});
+    auto* photo = GameObject::Create("TankPhoto")->AddComponent<game::TankPhoto>();
+    bar->tankPhoto = photo;
+    bar->Choose(HandTool::Camera);
+    runner.RunFrames(3);
+    EXPECT_FALSE(photo->IsTaking());
+    EXPECT_FALSE(bar->Chosen());
+    ASSERT_FALSE(game::PlayerNotices::Pending().empty());
+    EXPECT_EQ(game::PlayerNotices::Pending().back(), game::PlayerNotices::Text("PhotoFailed", {"nothing is drawn in this run"}));
 }
 
 TEST(UserFolders, PicturesFolderFromTheDesktopsUserDirsFile) {
