@@ -23,7 +23,10 @@
 #include "engine/render/gl/Window.h"
 #include "game/aquarium/AquariumDeviceHolders.h"
 #include "game/aquarium/HeaterManager.h"
+#include "game/aquarium/Background.h"
 #include "game/creatures/SchoolController.h"
+#include "game/interaction/TakeOffBackground.h"
+#include "game/scenes/ShopModels.h"
 #include "game/scenes/MeshBuilder.h"
 #include "tests/game/scenes/SceneTestKit.h"
 
@@ -168,6 +171,57 @@ TEST_F(TankPicture, AFurnishedTankLooksLikeAnAquarium) {
     const Vector3 sandPoint = camera->WorldToScreenPoint(tank->transform()->position() + Vector3(0.0f, 0.025f, -0.13f));
     const Color sand = at(sandPoint);
     EXPECT_GT(sand.r + sand.g, 0.8f) << sand.r << " " << sand.g << " " << sand.b;
+}
+
+// A background behind the back glass shows through the water; peeled, its strips curl away and the
+// bare wall is back. Pictures: background.png, peel.png (mid-peel), bare.png.
+TEST_F(TankPicture, ABackgroundShowsThroughTheWaterAndPeelsAway) {
+    scenetest::RegisterContent();
+    game::ShopModels::RegisterAll(game::GameData::Shared());
+    BuildRoom();
+    game::TankController* tank = scenetest::MakeTank(1, Vector3(0, BenchTop, 0.1f));
+    ASSERT_NE(tank, nullptr);
+    scenetest::RunFor(scenetest::Frame);
+    tank->InvokeDelayedWaterAndSoilHack();
+    auto* walls = tank->gameObject()->GetComponent<game::Background>();
+    game::TakeOffBackground* panel = game::TakeOffBackground::HangOnWall(*walls, 0, "Shop/background_rocks", 50.0f);
+    ASSERT_NE(panel, nullptr);
+    scenetest::RunFor(0.5f);
+
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFieldOfView(40);
+    camera->SetNearClipPlane(0.05f);
+    camera->SetBackgroundColor(Color(0.55f, 0.58f, 0.60f));
+    cameraObject->transform()->SetPosition(Vector3(0.0f, BenchTop + 0.25f, -0.75f));
+    cameraObject->transform()->LookAt(Vector3(0.0f, BenchTop + 0.17f, 0.1f));
+    ASSERT_NO_FATAL_FAILURE(PlugRenderer());
+    GlRenderer* gl = gl_;
+    // The mean colour of a patch of the back wall, above the soil.
+    const Vector3 wall = camera->WorldToScreenPoint(walls->backgroundTransform->position() + Vector3(0.1f, 0.05f, 0));
+    auto frame = [&](const char* name) {
+        Runtime::Get().Tick(1.0f / 60.0f);
+        ImageData img;
+        EXPECT_TRUE(gl->ReadFrame(img));
+        EXPECT_TRUE(Screenshot::Capture(std::string(AQ_PICTURE_DIR) + "/" + name));
+        Color sum(0, 0, 0, 0);
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -10; dx <= 10; ++dx)
+                sum = sum + Color(img.pixels[static_cast<size_t>(static_cast<int>(wall.y) + dy) * img.width + static_cast<int>(wall.x) + dx]);
+        return sum / 441.0f;
+    };
+    const Color with = frame("background.png");
+    game::TankController::currentAction = game::ToolAction::TakeOffBackground;
+    panel->TakeOff();
+    for (int i = 0; i < 15; ++i) Runtime::Get().Tick(1.0f / 60.0f);
+    frame("peel.png");
+    for (int i = 0; i < 60; ++i) Runtime::Get().Tick(1.0f / 60.0f);
+    const Color bare = frame("bare.png");
+    // The warm stones darken and redden the wall behind the water; bare, the room's lighter wall shows.
+    const float change = std::fabs(with.r - bare.r) + std::fabs(with.g - bare.g) + std::fabs(with.b - bare.b);
+    EXPECT_GT(change, 0.08f) << with.r << " " << with.g << " " << with.b << " / " << bare.r << " " << bare.g << " " << bare.b;
+    EXPECT_EQ(GameObject::Find("Background peel"), nullptr) << "the peel is over";
 }
 
 }  // namespace
