@@ -3,9 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "game/aquarium/ItemLayers.h"
+#include "game/interaction/PlayerExactLook.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
@@ -24,7 +33,7 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", 1, false},       {"tap", 2, false},        {"drag", 5, false},       {"wheel", 1, false},
     {"key", 0, true},         {"text", 0, true},        {"tap-widget", 0, true},  {"tap-text", 0, true},
-    {"screenshot", 0, true},  {"dump-ui", 0, true},     {"quit", 0, false},
+    {"screenshot", 0, true},  {"dump-ui", 0, true},     {"quit", 0, false},       {"tap-object", 0, true},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -40,6 +49,34 @@ bool ReadNumber(std::string_view word, float& out) {
 }
 
 engine::Vector2 FromWindow(float x, float y) { return {x, static_cast<float>(engine::Screen::height()) - y}; }
+
+// Where the main camera shows the first active object named `name` that a tap into the tank reaches:
+// the middle of its collider on screen, off the interface, with nothing in front of it for the tap's
+// ray and within that ray's reach. None when every such object is hidden, off screen or too far.
+std::optional<engine::Vector2> ObjectOnScreen(const std::string& name) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const auto* look = camera->GetComponent<game::PlayerExactLook>();
+    const float reach = look ? look->range : 100.0f;
+    const uint32_t mask = game::ItemLayers::PlacedObjectMask() | engine::LayerMask::GetMask({"BaseItem", "AquariumBackground"});
+    const engine::EventSystem* events = engine::EventSystem::current();
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
+        if (t->gameObject()->name() != name) continue;
+        const engine::Collider* collider = t->GetComponentInChildren<engine::Collider>();
+        if (!collider) continue;
+        const engine::Vector3 s = camera->WorldToScreenPoint(collider->bounds().center);
+        if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x >= static_cast<float>(engine::Screen::width()) ||
+            s.y >= static_cast<float>(engine::Screen::height()))
+            continue;
+        const engine::Vector2 at{s.x, s.y};
+        if (events && !events->RaycastAll(at).empty()) continue;
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(camera->ScreenPointToRay(s), hit, reach, mask) || !hit.collider) continue;
+        const engine::Transform* struck = hit.collider->transform();
+        if (struck == t || struck->IsChildOf(t)) return at;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -164,6 +201,13 @@ InputScript::Status InputScript::Run(const Command& c, engine::ScriptedInput& in
             return Status::Failed;
         }
         tapAt(FromWindow(w->rect.x + w->rect.width * 0.5f, w->rect.y + w->rect.height * 0.5f));
+    } else if (c.name == "tap-object") {
+        const std::optional<engine::Vector2> at = ObjectOnScreen(c.text);
+        if (!at) {
+            error = where + "no object named " + c.text + " can be tapped where the camera looks";
+            return Status::Failed;
+        }
+        tapAt(*at);
     } else if (c.name == "screenshot") {
         if (!engine::Screenshot::Capture(c.text)) {
             error = where + "the screenshot " + c.text + " could not be written";

@@ -10,6 +10,8 @@
 //   text STRING              type the rest of the line into the focused field (1 frame)
 //   tap-widget PATH          tap the centre of the active element at that scene path
 //   tap-text TEXT            tap the first active, pressable element whose text (or a child's) is TEXT
+//   tap-object NAME          tap the first active scene object of that name a tap into the tank can
+//                            reach (a fish "Fish Guppy", a placed item), where the camera shows it
 //   screenshot FILE          write the last frame as PNG
 //   dump-ui FILE             write every active element as JSON (path, text, rect, interactable)
 //   quit                     end the run (so does the end of the file)
@@ -32,7 +34,7 @@ public:
         int line = 0;
         std::string name;
         std::vector<float> numbers;
-        std::string text;  // the rest of the line for text, tap-widget, tap-text, screenshot, dump-ui, key
+        std::string text;  // the rest of the line for text, tap-widget, tap-text, tap-object, screenshot, dump-ui, key
     };
     enum class Status { Running, Finished, Failed };
 
