@@ -2,8 +2,8 @@
 // mode: a tapped guppy opens the inspector with its species and its hunger and temperature gauges
 // and takes a new name; the inspector closes on a tap on the room; a tapped rock is sold for its
 // cost truncated; the tapped heater is set to 27 °C and the tank warms to it; with both developer
-// speed factors at 10 the fish starve until they die; the renamed one is revived for 10 gems and,
-// having grown while it lived, is handed to the level-up panel and claimed. The store, the save
+// speed factors at 10 the fish starve until they die; a tapped dead guppy is revived for 10 gems
+// and, having grown while it lived, is handed to the level-up panel and claimed. The store, the save
 // document and a restart agree with all of it. The script's interface dumps are what the player saw.
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ std::string Script(const std::string& dir) {
     s += "wait 2\n" + dump("heater") + "wait 600\ntap 60 320\nwait 5\n";
     s += "# both speed factors to 10: a hundred simulated seconds a second\nkey F2\nwait 3\n";
     for (int i = 0; i < 3; ++i) s += "tap-widget " + dev + "InCodeSpeed\ntap-widget " + dev + "TimeScaleSpeed\n";
-    s += dump("fast") + "key F2\nwait 8000\n";
+    s += dump("fast") + "key F2\nwait 9000\n";
     s += "key F2\nwait 3\ntap-widget " + dev + "InCodeSpeed\ntap-widget " + dev + "TimeScaleSpeed\n";
     s += "tap-widget " + dev + "AddGems10\n" + dump("gems") + "key F2\nwait 30\n";
     s += "tap-object Fish Guppy\n" + open + dump("dead");
@@ -138,9 +138,11 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
     EXPECT_EQ(fast.Text("DeveloperPanel/Panel/InCodeSpeed/Label"), "InCodeSpeed: 10");
     EXPECT_EQ(fast.Text("DeveloperPanel/Panel/TimeScaleSpeed/Label"), "TimeScaleSpeed: 10");
 
-    // Starved, and the water at the heater's setting.
+    // Starved, and the water at the heater's setting. Every fish is dead by now; the tap found one
+    // of the guppies, Nemo or another.
     const Ui dead = ui("dead");
-    EXPECT_EQ(dead.Text(kPanel + "Header/Name"), "Nemo");
+    const std::string revivedName = dead.Text(kPanel + "Header/Name");
+    EXPECT_TRUE(revivedName == "Nemo" || revivedName == "Guppy") << revivedName;
     EXPECT_EQ(dead.Text(kPanel + "Dead/Reason"), game::LocalizedTexts::Get("HungerDieReason"));
     EXPECT_EQ(dead.Text(kPanel + "FishStatistics/Temperature/Value"), "27 °C");
     EXPECT_EQ(dead.Text(kPanel + "Actions/SellButton/Label"), "Sell <sprite=0>0");
@@ -157,7 +159,7 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
     EXPECT_EQ(revived.Text(kGrowth + "Reward/Exp"), std::to_string(exp) + " EXP");
     const Ui claimed = ui("claimed");
     EXPECT_FALSE(claimed.Has(kGrowth + "Reward/Exp"));
-    EXPECT_EQ(claimed.Text(kPanel + "Header/Name"), "Nemo") << "the inspector is back on the grown fish";
+    EXPECT_EQ(claimed.Text(kPanel + "Header/Name"), revivedName) << "the inspector is back on the grown fish";
     EXPECT_EQ(claimed.Text("Inspector/Window/SidePanel/Level"), "2 / 3");
     EXPECT_FALSE(claimed.Has(kPanel + "Dead/Reason"));
 
@@ -174,15 +176,17 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
     const auto& names = tank.Find("fishNewNameList")->Elements();
     const auto& deadFlags = tank.Find("isFishDeadList")->Elements();
     const auto& growth = tank.Find("fishSatisfactionData")->Elements();
-    int nemoAt = -1, deadSaved = 0;
+    int nemos = 0, deadSaved = 0, alive = -1;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i].AsString() == "Nemo") nemoAt = static_cast<int>(i);
-        deadSaved += deadFlags.at(i).AsBool() ? 1 : 0;
+        nemos += names[i].AsString() == "Nemo" ? 1 : 0;
+        if (deadFlags.at(i).AsBool()) ++deadSaved;
+        else alive = static_cast<int>(i);
     }
-    ASSERT_GE(nemoAt, 0) << "the save lost the fish's name";
-    EXPECT_FALSE(deadFlags.at(static_cast<size_t>(nemoAt)).AsBool());
-    EXPECT_NE(growth.at(static_cast<size_t>(nemoAt)).AsString().find("\"CurrentLevel\":2"), std::string::npos);
-    EXPECT_GT(deadSaved, 0) << "nothing starved";
+    EXPECT_EQ(nemos, 1) << "the save lost the fish's name";
+    ASSERT_EQ(deadSaved, static_cast<int>(names.size()) - 1) << "only the revived fish lives";
+    ASSERT_GE(alive, 0);
+    EXPECT_EQ(names[static_cast<size_t>(alive)].AsString() == "Nemo", revivedName == "Nemo");
+    EXPECT_NE(growth.at(static_cast<size_t>(alive)).AsString().find("\"CurrentLevel\":2"), std::string::npos);
     // One entry per placed object; the heater's is its setting.
     std::vector<int64_t> heaters;
     for (const engine::JsonValue& t : tank.Find("heaterTemperatureList")->Elements()) {
@@ -210,15 +214,18 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
         }
     }
     EXPECT_EQ(static_cast<int>(Tank()->CurrentTemperature()), 27);
-    int deadNow = 0, nemos = 0;
+    int deadNow = 0, nemosNow = 0;
     for (game::SchoolChild* f : Tank()->GetSchoolController()->Fish()) {
-        deadNow += f->CatchFish().IsFishDead ? 1 : 0;
-        if (f->GetComponent<game::InspectItem>()->GetFishCustomName() != "Nemo") continue;
-        ++nemos;
-        EXPECT_FALSE(f->CatchFish().IsFishDead);
+        nemosNow += f->GetComponent<game::InspectItem>()->GetFishCustomName() == "Nemo" ? 1 : 0;
+        if (f->CatchFish().IsFishDead) {
+            ++deadNow;
+            continue;
+        }
+        EXPECT_EQ(f->fishSetup->name, "Guppy");
         EXPECT_EQ(f->SatisfactionModule().Level(), 2);
+        EXPECT_EQ(f->GetComponent<game::InspectItem>()->GetFishCustomName() == "Nemo", revivedName == "Nemo");
     }
-    EXPECT_EQ(nemos, 1);
+    EXPECT_EQ(nemosNow, 1);
     EXPECT_EQ(deadNow, deadSaved);
     game.app.Shutdown();
 }
