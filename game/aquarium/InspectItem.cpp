@@ -20,10 +20,11 @@ InspectItem::InspectItem() {
 
 void InspectItem::Awake() { Setup(); }
 
-std::vector<int> InspectItem::OptionsFor(bool temperature, bool water, bool isFish, bool isPlant) {
+std::vector<int> InspectItem::OptionsFor(bool temperature, bool water, bool isFish, bool isPlant, bool lamp) {
     std::vector<int> panels;
     if (temperature) panels.push_back(TemperaturePanel);
     if (water) panels.push_back(WaterTypePanel);
+    if (lamp) panels.push_back(LampPanel);
     if (isFish) {
         panels.push_back(FishStatisticsPanel);
         panels.push_back(LevelPanel);
@@ -38,7 +39,7 @@ void InspectItem::Setup() {
     _uiLayer = engine::LayerMask::NameToLayer("UI");
     if (!grabItem) grabItem = GetComponent<GrabItem>();
     const bool isPlant = grabItem && ItemCategoryExtensions::IsPlant(grabItem->GetItemCategory());
-    optionToShow = OptionsFor(temperatureOption, waterType, IsFish(), isPlant);
+    optionToShow = OptionsFor(temperatureOption, waterType, IsFish(), isPlant, lampOption);
 }
 
 void InspectItem::InspectorEvent() {
@@ -48,6 +49,7 @@ void InspectItem::InspectorEvent() {
         return;
     }
     Setup();
+    onInspect.Invoke();
     host->Inspect(*this);
 }
 

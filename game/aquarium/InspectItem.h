@@ -4,12 +4,13 @@
 // option panels apply; the inspector itself (InspectorHost) fills the window.
 //
 // Option panels by index: 0 heater temperature, 1 water type and diet, 2 fish statistics,
-// 3 plant statistics, 5 creature level and satisfaction. A heater shows 0, every object with the
-// water-type flag 1, a fish 2 and 5, a plant 3 and 5.
+// 3 plant statistics, 4 a lamp's colour and power, 5 creature level and satisfaction. A heater
+// shows 0, every object with the water-type flag 1, a lamp 4, a fish 2 and 5, a plant 3 and 5.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
@@ -26,6 +27,7 @@ public:
     static constexpr int WaterTypePanel = 1;
     static constexpr int FishStatisticsPanel = 2;
     static constexpr int PlantStatisticsPanel = 3;
+    static constexpr int LampPanel = 4;
     static constexpr int LevelPanel = 5;
     static constexpr int PanelCount = 6;
 
@@ -34,6 +36,7 @@ public:
 
     bool temperatureOption = false;      // a heater: shows the temperature panel
     bool waterType = true;               // shows the water-type panel
+    bool lampOption = false;             // a lamp: shows the lamp panel (set by its LampInspect)
     std::string checkObjectDescription;  // text key of the description
     // Name of an object that is neither a placed item nor a fish; for a fish, the name the player gave.
     std::string objectNoGrabName;
@@ -48,6 +51,8 @@ public:
     std::string reasonOfFishDeath;
     std::string reasonOfPlantDeath;
     int _uiLayer = -1;
+    // Raised each time the inspector is about to open on this object.
+    engine::Action<> onInspect;
 
     InspectItem();
     void Awake() override;
@@ -56,7 +61,8 @@ public:
     // fish's component registers itself later, so opening runs it again.
     void Setup();
     // The panels for an object of these kinds, in order.
-    static std::vector<int> OptionsFor(bool temperatureOption, bool waterType, bool isFish, bool isPlant);
+    static std::vector<int> OptionsFor(bool temperatureOption, bool waterType, bool isFish, bool isPlant,
+                                       bool lampOption = false);
 
     // Opens the inspector on this object (the tap's "InspectorEvent").
     void InspectorEvent();

@@ -1,6 +1,7 @@
 #include "game/scenes/InspectorBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -19,7 +20,10 @@
 #include "game/economy/SellObject.h"
 #include "game/interaction/EditObject.h"
 #include "game/interaction/GUIItemInspector.h"
+#include "game/interaction/ChangeColor.h"
 #include "game/interaction/InspectorGuiManager.h"
+#include "game/interaction/SetColorManager.h"
+#include "game/interaction/SetLightPower.h"
 #include "game/interaction/SetWaterTypeInspect.h"
 #include "game/interaction/ShowItemInformations.h"
 #include "game/interaction/ShowItemPrice.h"
@@ -76,6 +80,12 @@ engine::GameObject* Badge(const std::string& name, engine::Transform* parent, co
 std::string Term(const char* key) { return LocalizedTexts::Get(key); }
 
 }  // namespace
+
+// Blue, green, yellow, red, pink and white light, in the order of their names.
+std::vector<engine::Color> InspectorBuilder::LampColors() {
+    return {{0.55f, 0.75f, 1.0f, 1}, {0.60f, 1.0f, 0.65f, 1}, {1.0f, 0.92f, 0.60f, 1},
+            {1.0f, 0.55f, 0.50f, 1}, {1.0f, 0.66f, 0.85f, 1}, {1.0f, 1.0f, 1.0f, 1}};
+}
 
 InspectorGuiManager* InspectorBuilder::Build() {
     engine::BuildScope build;
@@ -230,6 +240,50 @@ InspectorGuiManager* InspectorBuilder::Build() {
     engine::RectTransform* plantStats = Block("PlantStatistics", c, InspectorPanelsBuilder::PlantPageHeight);
     InspectorPanelsBuilder::BuildPlantPage(plantStats->transform(), kInner, manager);
     manager->optionsToChose[InspectItem::PlantStatisticsPanel] = plantStats->gameObject();
+
+    // 4: a lamp's colour (a button that opens the list of colours over the power row) and power.
+    engine::RectTransform* lamp = Block("LampPanel", c, 140.0f);
+    auto* colours = lamp->gameObject()->AddComponent<SetColorManager>();
+    LeftLabel("ColorCaption", lamp->transform(), Term("InspectorLampColor"), 27.0f, {280.0f, 50.0f},
+              {-kInner / 2 + 140.0f, 36.0f}, false, kSubtle);
+    engine::Button* opener = InterfaceLook::StyledButton("ColorButton", lamp->transform(), "", {240.0f, 60.0f},
+                                                         InterfaceLook::AccentColor(), 28.0f);
+    opener->GetComponent<engine::RectTransform>()->SetAnchoredPosition({kInner / 2 - 120.0f, 36.0f});
+    colours->activeColorText = opener->GetComponentInChildren<engine::Text>();
+    opener->onClick.Add([colours = engine::Ref<SetColorManager>(colours)] {
+        if (colours) colours->ToggleDropDownList();
+    });
+    LeftLabel("PowerCaption", lamp->transform(), Term("InspectorLampPower"), 27.0f, {200.0f, 50.0f},
+              {-kInner / 2 + 100.0f, -36.0f}, false, kSubtle);
+    engine::Slider* power = UiFactory::CreateSlider("PowerSlider", lamp->transform(), {kInner - 230.0f, 56.0f});
+    power->SetRange(0.0f, 2.0f);
+    power->GetComponent<engine::RectTransform>()->SetAnchoredPosition({115.0f, -36.0f});
+    auto* powerSetter = lamp->gameObject()->AddComponent<SetLightPower>();
+    powerSetter->slider = power;
+    // The list, drawn over the power row while open.
+    engine::Image* list = UiFactory::CreateImage("ColorList", lamp->transform(), kTrack, engine::ProceduralSprites::RoundedRect(16));
+    list->SetType(engine::Image::Type::Sliced);
+    list->rectTransform()->SetSizeDelta({kInner, 72.0f});
+    list->rectTransform()->SetAnchoredPosition({0.0f, -36.0f});
+    colours->dropDown = list->gameObject();
+    const std::vector<engine::Color> lampColors = LampColors();
+    for (size_t i = 0; i < lampColors.size(); ++i) {
+        const std::string name = ChangeColor::ColorName(static_cast<int>(i));
+        engine::Button* swatch = InterfaceLook::StyledButton(name, list->transform(), "", {80.0f, 56.0f}, lampColors[i], 20.0f);
+        swatch->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {-kInner / 2 + 48.0f + static_cast<float>(i) * 97.6f, 0.0f});
+        auto* entry = swatch->gameObject()->AddComponent<ChangeColor>();
+        entry->numberOfColor = static_cast<int>(i);
+        entry->itemName = name;
+        entry->activeColorText = colours->activeColorText;
+        entry->dropDownList = list->gameObject();
+        entry->listOfColors = lampColors;
+        swatch->onClick.Add([entry = engine::Ref<ChangeColor>(entry)] {
+            if (entry) entry->SetColor();
+        });
+    }
+    list->gameObject()->SetActive(false);
+    manager->optionsToChose[InspectItem::LampPanel] = lamp->gameObject();
 
     // 5: the creature's stage.
     engine::RectTransform* level = Block("LevelPanel", c, InspectorPanelsBuilder::StagePageHeight);
