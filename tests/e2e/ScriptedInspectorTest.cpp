@@ -119,8 +119,10 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
     // The guppy: its species, its hunger and the water's temperature against its range.
     const Ui fish = ui("fish");
     EXPECT_EQ(fish.Text(kPanel + "Header/Name"), "Guppy");
+    EXPECT_EQ(fish.Text(kPanel + "FishStatistics/Hunger/Caption"), game::LocalizedTexts::Get("InspectorHunger"));
     EXPECT_TRUE(fish.Has(kPanel + "FishStatistics/Hunger/Track"));
-    EXPECT_NE(fish.Text(kPanel + "FishStatistics/Hunger/Value").find('%'), std::string::npos);
+    EXPECT_NE(fish.Text(kPanel + "FishStatistics/Hunger/Value"), "");
+    EXPECT_EQ(fish.Text(kPanel + "LevelPanel/Stage"), "Stage: Baby");
     EXPECT_EQ(fish.Text(kPanel + "FishStatistics/Temperature/Value"), "24 °C");
     EXPECT_EQ(ui("renamed").Text(kPanel + "Header/Name"), "Nemo");
     EXPECT_FALSE(ui("closed").Has(kPanel + "Header/Name"));
@@ -160,7 +162,7 @@ TEST(ScriptedInspector, FishRockHeaterStarvationRevivalAndGrowthFromAnInputScrip
     const Ui claimed = ui("claimed");
     EXPECT_FALSE(claimed.Has(kGrowth + "Reward/Exp"));
     EXPECT_EQ(claimed.Text(kPanel + "Header/Name"), revivedName) << "the inspector is back on the grown fish";
-    EXPECT_EQ(claimed.Text("Inspector/Window/SidePanel/Level"), "2 / 3");
+    EXPECT_EQ(claimed.Text(kPanel + "LevelPanel/Stage"), "Stage: Juvenile");
     EXPECT_FALSE(claimed.Has(kPanel + "Dead/Reason"));
 
     // The store and the save document.
