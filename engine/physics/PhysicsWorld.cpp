@@ -124,6 +124,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     // Static colliders only move when we move them, and then we update their boxes ourselves.
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&pairRule);
+    dispatcher.impl = this;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -181,6 +182,7 @@ int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->collide
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->pairs.size()); }
 int PhysicsWorld::broadphasePairCount() const { return impl_->pairCache.getNumOverlappingPairs(); }
+int PhysicsWorld::manifoldCount() const { return impl_->dispatcher.getNumManifolds(); }
 
 // ---- registration ----
 

@@ -69,6 +69,8 @@ public:
     int touchingPairCount() const;
     // Pairs the broadphase keeps for the narrowphase (overlapping boxes the pair rule let through).
     int broadphasePairCount() const;
+    // Contact manifolds the narrowphase keeps (trigger pairs of boxes, spheres and capsules build none).
+    int manifoldCount() const;
 
     // Called by the components.
     void AddCollider(Collider* c);

@@ -72,6 +72,29 @@ btVector3 PhysicsWorld::Impl::VelocityBeforeStep(const Proxy& p) const {
     return btVector3(0, 0, 0);
 }
 
+PhysicsWorld::Impl::Event* PhysicsWorld::Impl::Touch(Collider* a, Collider* b, float distance) {
+    if (!a || !b || a == b) return nullptr;
+    const bool trigger = a->isTrigger() || b->isTrigger();
+    const uint64_t key = physics_internal::PairKey(a->GetInstanceID(), b->GetInstanceID());
+    auto it = pairs.find(key);
+    // A known pair stays while any contact is seen for it (hysteresis: resting contacts hover around
+    // zero distance and must not enter again and again).
+    if (it != pairs.end() && it->second.trigger == trigger) {
+        it->second.stamp = stamp;
+        return nullptr;
+    }
+    // A new pair needs real penetration.
+    if (distance >= 0) return nullptr;
+    if (it != pairs.end()) {
+        // The same two colliders, but one switched between trigger and solid.
+        QueueExit(key, it->second);
+        pairs.erase(it);
+    }
+    pairs.emplace(key, Pair{a, b, trigger, false, false, stamp});
+    events.push_back(Event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, a, b});
+    return &events.back();
+}
+
 void PhysicsWorld::Impl::ScanContacts() {
     ++stamp;
     const int manifolds = dispatcher.getNumManifolds();
@@ -84,37 +107,17 @@ void PhysicsWorld::Impl::ScanContacts() {
         if (!p0 || !p1) continue;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* a = ResolveContact(*p0, pt.m_index0);
-            Collider* b = ResolveContact(*p1, pt.m_index1);
-            if (!a || !b || a == b) continue;
-            const bool trigger = a->isTrigger() || b->isTrigger();
-            const uint64_t key = physics_internal::PairKey(a->GetInstanceID(), b->GetInstanceID());
-            auto it = pairs.find(key);
-            // A known pair stays while Bullet keeps any contact point for it (hysteresis: resting
-            // contacts hover around zero distance and must not enter again and again).
-            if (it != pairs.end() && it->second.trigger == trigger) {
-                it->second.stamp = stamp;
-                continue;
-            }
-            // A new pair needs real penetration.
-            if (pt.getDistance() >= 0) continue;
-            if (it != pairs.end()) {
-                // The same two colliders, but one switched between trigger and solid.
-                QueueExit(key, it->second);
-                pairs.erase(it);
-            }
-            pairs.emplace(key, Pair{a, b, trigger, false, false, stamp});
-            Event e{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, a, b};
-            if (!trigger) {
-                e.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-                e.normalOnA = pt.m_normalWorldOnB;  // Bullet's normal points from body1 to body0
-                e.separation = pt.getDistance();
-                e.velocityA = VelocityBeforeStep(*p0);
-                e.velocityB = VelocityBeforeStep(*p1);
-            }
-            events.push_back(e);
+            Event* e = Touch(ResolveContact(*p0, pt.m_index0), ResolveContact(*p1, pt.m_index1), pt.getDistance());
+            if (!e || e->kind != EventKind::CollisionEnter) continue;
+            e->point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+            e->normalOnA = pt.m_normalWorldOnB;  // Bullet's normal points from body1 to body0
+            e->separation = pt.getDistance();
+            e->velocityA = VelocityBeforeStep(*p0);
+            e->velocityB = VelocityBeforeStep(*p1);
         }
     }
+    for (const TriggerTouch& t : triggerTouches) Touch(t.a, t.b, t.distance);
+    triggerTouches.clear();
     for (auto it = pairs.begin(); it != pairs.end();) {
         if (it->second.stamp == stamp) {
             ++it;

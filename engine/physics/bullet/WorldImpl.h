@@ -21,6 +21,13 @@ struct PairRule : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// The world's dispatcher. Trigger pairs of boxes, spheres and capsules never reach Bullet's narrowphase:
+// its near callback (TriggerOverlap.cpp) tests their overlap directly and builds no contact manifold.
+struct TriggerDispatcher : btCollisionDispatcher {
+    explicit TriggerDispatcher(btCollisionConfiguration* config);
+    PhysicsWorld::Impl* impl = nullptr;
+};
+
 using physics_internal::Access;
 
 struct PhysicsWorld::Impl {
@@ -30,7 +37,7 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
     // Declaration order is construction order: each piece needs the ones above it.
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher{&config};
     physics_internal::PairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
@@ -86,7 +93,22 @@ struct PhysicsWorld::Impl {
     uint32_t stamp = 0;
     bool delivering = false;
 
+    // Trigger pairs the near callback found touching during the step, for ScanContacts.
+    struct TriggerTouch {
+        Collider* a;
+        Collider* b;
+        float distance;  // below zero: overlapping
+    };
+    std::vector<TriggerTouch> triggerTouches;
+
     bool Registered(const Collider* c) const { return Access::Slot(*c).world == &owner; }
+    // A contact between a and b seen in this scan (`distance` below zero is penetration): keeps a known
+    // pair, or starts a new one on penetration and returns its enter event for the caller to complete.
+    Event* Touch(Collider* a, Collider* b, float distance);
+    // ---- trigger overlaps (TriggerOverlap.cpp) ----
+    // Tests a trigger pair's shapes and records what touches; false when a shape has no direct test
+    // (a hull or mesh), and the pair goes through Bullet's narrowphase instead.
+    bool TouchTriggers(const btCollisionObject* o0, const btCollisionObject* o1);
     Collider* ResolveContact(const physics_internal::Proxy& p, int index) const;
     btVector3 VelocityBeforeStep(const physics_internal::Proxy& p) const;
     void ScanContacts();

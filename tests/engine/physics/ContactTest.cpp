@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -50,6 +51,53 @@ TEST(PhysicsTrigger, BodyPassingThroughReportsOneEnterAndOneExitToEachSide) {
         EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
         EXPECT_EQ(seen->lines, (Lines{"enter Zone", "exit Zone"}));
     }
+}
+
+// A trigger pair of boxes and spheres is tested for overlap directly and keeps no contact manifold. The
+// zone is a cube turned 45 degrees, so near its corners its bounding box overlaps what its shape does not.
+TEST(PhysicsTrigger, TriggerPairsOfBoxesAndSpheresOverlapExactlyWithoutManifolds) {
+    enum class Shape { Sphere, Box, Capsule };
+    struct Case {
+        const char* name;
+        Shape shape;
+        bool trigger;
+    };
+    for (const Case& c : {Case{"solid sphere", Shape::Sphere, false}, Case{"trigger sphere", Shape::Sphere, true},
+                          Case{"solid box", Shape::Box, false}, Case{"trigger box", Shape::Box, true},
+                          Case{"solid capsule", Shape::Capsule, false},
+                          Case{"trigger capsule", Shape::Capsule, true}}) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        GameObject* zoneObject = Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+        zoneObject->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+        auto* zone = zoneObject->AddComponent<Recorder>();
+        GameObject* fish = GameObject::Create("Fish");
+        fish->transform()->SetPosition({1.2f, 0, 1.2f});  // inside the zone's box, 0.7 from its face
+        fish->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        Collider* collider = nullptr;
+        if (c.shape == Shape::Sphere) collider = fish->AddComponent<SphereCollider>(0.1f);
+        if (c.shape == Shape::Box) collider = fish->AddComponent<BoxCollider>(Vector3(0.2f, 0.2f, 0.2f));
+        if (c.shape == Shape::Capsule) collider = fish->AddComponent<CapsuleCollider>(0.1f, 0.4f, 0);  // along x
+        collider->SetIsTrigger(c.trigger);
+        RunFrames(3);
+        EXPECT_TRUE(zone->lines.empty());
+        fish->transform()->SetPosition({0.7f, 0, 0.7f});  // the centre just outside the face, the shape in
+        RunFrames(3);
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish"}));
+        fish->transform()->SetPosition({0.5f, 0, 0.5f});
+        RunFrames(3);
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish"}));
+        EXPECT_EQ(PhysicsWorld::Get().manifoldCount(), 0);
+        fish->transform()->SetPosition({1.2f, 0, 1.2f});
+        RunFrames(3);
+        EXPECT_EQ(zone->lines, (Lines{"enter Fish", "exit Fish"}));
+    }
+    // Solid pairs still build theirs.
+    Runtime::Get().Reset();
+    Floor();
+    Box("Rock", {0, 0.4f, 0}, {1, 1, 1})->AddComponent<Rigidbody>();
+    RunFrames(3);
+    EXPECT_GT(PhysicsWorld::Get().manifoldCount(), 0);
 }
 
 TEST(PhysicsTrigger, CollidersWithoutBodiesStaySilent) {
