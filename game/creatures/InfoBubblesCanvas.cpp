@@ -136,8 +136,13 @@ void InfoBubblesCanvas::LateUpdate() {
     }
     const engine::Vector3 at = creature->position() + engine::Vector3(0.0f, lift_, 0.0f);
     if ((transform()->position() - at).sqrMagnitude() > 1e-12f) transform()->SetPosition(at);
-    engine::Camera* camera = _worldCamera ? _worldCamera.get() : engine::Camera::main();
+    // The main camera of the moment: another view (the shop's, a close look) may have taken over.
+    engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
+    if (camera != _worldCamera.get()) {
+        _worldCamera = camera;
+        if (engine::Canvas* canvas = GetComponent<engine::Canvas>()) canvas->SetWorldCamera(camera);
+    }
     // Up is the world's up, forward the way from the camera to the canvas.
     const engine::Vector3 away = transform()->position() - camera->transform()->position();
     const engine::Quaternion facing =

@@ -191,8 +191,8 @@ void InspectorPanelsBuilder::BuildStagePage(engine::Transform* block, float widt
                                                  {-width / 2 + 230.0f + 75.0f, 0.0f}, TextAnchor::MiddleLeft, true);
     stage->nextStageTimerRoot = timer->gameObject();
     engine::Button* skip = InterfaceLook::StyledButton("SkipButton", timer->transform(), Term("InspectorSkipStage"),
-                                                       {190.0f, 54.0f}, {0.62f, 0.36f, 0.80f, 1}, 22.0f);
-    skip->GetComponent<engine::RectTransform>()->SetAnchoredPosition({width / 2 - 95.0f, 0.0f});
+                                                       {214.0f, 54.0f}, {0.62f, 0.36f, 0.80f, 1}, 21.0f);
+    skip->GetComponent<engine::RectTransform>()->SetAnchoredPosition({width / 2 - 107.0f, 0.0f});
     stage->skipStageTimeButton = skip;
     manager->statisticsLevel = stage;
 }
