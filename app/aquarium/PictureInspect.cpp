@@ -46,6 +46,8 @@ void PictureInspect::EarlyUpdate() {
     }
     if (dead)
         if (auto* fish = target->GetSchoolChildScript()) {
+            // Starved: an empty stomach, as the reason says.
+            fish->SetHungerLvl(0.0f);
             fish->CatchFish().SetDieReason("HungerDieReason");
             fish->CatchFish().KillFishInAquarium("HungerDieReason");
         }
