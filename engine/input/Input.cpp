@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -46,5 +47,17 @@ const std::string& Input::inputString() { return State().inputString(); }
 float Input::GetAxis(std::string_view axisName) { return ReadAxis(axisName, false); }
 float Input::GetAxisRaw(std::string_view axisName) { return ReadAxis(axisName, true); }
 void Input::ResetInputAxes() { InputState::Current().ResetAxes(); }
+
+namespace {
+bool g_cursorVisible = true;
+StaticReset g_cursorReset([] { g_cursorVisible = true; });
+}  // namespace
+
+bool Input::cursorVisible() { return g_cursorVisible; }
+
+void Input::SetCursorVisible(bool visible) {
+    g_cursorVisible = visible;
+    if (InputSystem* system = InputSystem::Current()) system->backend().SetCursorVisible(visible);
+}
 
 }  // namespace engine

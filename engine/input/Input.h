@@ -50,6 +50,11 @@ public:
     static float GetAxisRaw(std::string_view axisName);
     // All keys, buttons and axes back to rest until pressed again.
     static void ResetInputAxes();
+
+    // The system pointer over the window: hidden while the game draws its own (a sponge on the
+    // glass). Visible at start; the input backend shows or hides the real one.
+    static bool cursorVisible();
+    static void SetCursorVisible(bool visible);
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
     // Appends every event that arrived since the previous call, in order. Called once a frame.
     virtual void Poll(std::vector<InputEvent>& out) = 0;
     virtual const char* name() const = 0;
+    // Shows or hides the system pointer over the window (nothing to do without one).
+    virtual void SetCursorVisible(bool /*visible*/) {}
 };
 
 }  // namespace engine

@@ -166,6 +166,7 @@ void GlassCleaningSystem::Sparkle(Glass& glass) {
 }
 
 void GlassCleaningSystem::EndCleanWindow() {
+    engine::Input::SetCursorVisible(true);
     const bool scrubbing = audioSource && audioSource->isPlaying();
     if (scrubbing) audioSource->Stop();
     isPlaySound = false;

@@ -104,6 +104,8 @@ void GlassCleaningUseExample::StartCleaningGlass(const std::vector<engine::Ref<G
         cameraRotation = main->rotation();
     }
     PlayerMove::CanMove = false;
+    // The sponge is the pointer now.
+    engine::Input::SetCursorVisible(false);
 
     engine::VirtualCamera* view = cleaningCamera.get();
     if (!view || !firstTransform) {

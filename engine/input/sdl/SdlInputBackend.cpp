@@ -148,4 +148,6 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
     }
 }
 
+void SdlInputBackend::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
 }  // namespace engine

@@ -40,6 +40,7 @@ public:
 
     void Poll(std::vector<InputEvent>& out) override;
     const char* name() const override { return "sdl"; }
+    void SetCursorVisible(bool visible) override;
 
     // Translates one event (Poll does this for each queued event; public for tests).
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);

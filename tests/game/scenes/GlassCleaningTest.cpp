@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/MeshCollider.h"
@@ -102,6 +103,7 @@ protected:
         EXPECT_TRUE(game::PlayerMove::CanMove);
         EXPECT_TRUE(game::GuiInventory::canUseInventory);
         EXPECT_TRUE(front->canEnterCleanGlass);
+        EXPECT_TRUE(engine::Input::cursorVisible());
     }
 
     engine::ScriptedInput* script = nullptr;
@@ -121,6 +123,7 @@ TEST_F(GlassCleaning, APressTravelsToThePaneAndWipingItCleanBringsTheCameraBack)
     scenetest::RunFor(1.3f);
     ASSERT_TRUE(assets.isGlassCleaningModeActive.Value());
     EXPECT_EQ(assets.currentFocusedGlass.Instance(), front);
+    EXPECT_FALSE(engine::Input::cursorVisible());  // the sponge stands in for the pointer
     // The view stands a metre out in front of the pane.
     EXPECT_LT(Vector3::Distance(camera->transform()->position(), front->CameraTransformMarker()->position()), 0.01f);
     ASSERT_FALSE(front->CheckIsGlassClean());
