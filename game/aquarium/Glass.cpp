@@ -103,16 +103,11 @@ engine::Routine Glass::MarkCleanNextFrame() {
 }
 
 void Glass::OnEnable() {
-    if (_onGlassCleaningStarted) _startedId = _onGlassCleaningStarted->Add([this] { OnCleaningStarted(); }, this);
-    if (_onGlassCleaningStopped) _stoppedId = _onGlassCleaningStopped->Add([this] { OnCleaningStoppedOrEnded(); }, this);
-    if (_onGlassCleaningEnded) _endedId = _onGlassCleaningEnded->Add([this] { OnCleaningStoppedOrEnded(); }, this);
+    _listeners.Add(_onGlassCleaningStarted, _onGlassCleaningStopped, _onGlassCleaningEnded, [this] { OnCleaningStarted(); },
+                   [this] { OnCleaningStoppedOrEnded(); }, [this] { OnCleaningStoppedOrEnded(); });
 }
 
-void Glass::OnDisable() {
-    if (_onGlassCleaningStarted) _onGlassCleaningStarted->Remove(_startedId);
-    if (_onGlassCleaningStopped) _onGlassCleaningStopped->Remove(_stoppedId);
-    if (_onGlassCleaningEnded) _onGlassCleaningEnded->Remove(_endedId);
-}
+void Glass::OnDisable() { _listeners.Remove(); }
 
 void Glass::OnCleaningStarted() {
     if (isGlassClean && _glassCollider) _glassCollider->SetEnabled(false);

@@ -33,6 +33,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/aquarium/BackgroundGlass.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 
 namespace engine {
 class Collider;
@@ -167,7 +168,7 @@ private:
 
     bool _backgroundHidden = false;
     bool _mossHidden = false;
-    int _startedId = 0, _stoppedId = 0, _endedId = 0;
+    GlassCleaningListeners _listeners;
 };
 
 }  // namespace game

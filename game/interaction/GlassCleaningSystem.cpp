@@ -43,15 +43,12 @@ void GlassCleaningSystem::Start() {
 }
 
 void GlassCleaningSystem::OnEnable() {
-    if (_onGlassCleaningStarted) _startedId = _onGlassCleaningStarted->Add([this] { OnStarted(); }, this);
-    if (_onGlassCleaningStopped) _stoppedId = _onGlassCleaningStopped->Add([this] { OnStoppedOrEnded(); }, this);
-    if (_onGlassCleaningEnded) _endedId = _onGlassCleaningEnded->Add([this] { OnStoppedOrEnded(); }, this);
+    _listeners.Add(_onGlassCleaningStarted, _onGlassCleaningStopped, _onGlassCleaningEnded, [this] { OnStarted(); },
+                   [this] { OnStoppedOrEnded(); }, [this] { OnStoppedOrEnded(); });
 }
 
 void GlassCleaningSystem::OnDisable() {
-    if (_onGlassCleaningStarted) _onGlassCleaningStarted->Remove(_startedId);
-    if (_onGlassCleaningStopped) _onGlassCleaningStopped->Remove(_stoppedId);
-    if (_onGlassCleaningEnded) _onGlassCleaningEnded->Remove(_endedId);
+    _listeners.Remove();
 }
 
 void GlassCleaningSystem::SetSpongeVisible(bool visible) {

@@ -17,6 +17,7 @@
 #include "engine/core/Variable.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 
 namespace engine {
 class AudioSource;
@@ -71,7 +72,7 @@ private:
     void SetSpongeVisible(bool visible);
     void Sparkle(Glass& glass);
 
-    int _startedId = 0, _stoppedId = 0, _endedId = 0;
+    GlassCleaningListeners _listeners;
 };
 
 }  // namespace game

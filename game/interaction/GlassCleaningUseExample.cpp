@@ -38,13 +38,12 @@ void GlassCleaningUseExample::OnDestroy() {
 }
 
 void GlassCleaningUseExample::OnEnable() {
-    if (_onGlassCleaningStarted) _startedId = _onGlassCleaningStarted->Add([this] { OnStarted(); }, this);
-    if (_onGlassCleaningEnded) _endedId = _onGlassCleaningEnded->Add([this] { OnEnded(); }, this);
+    _listeners.Add(_onGlassCleaningStarted, _onGlassCleaningStopped, _onGlassCleaningEnded, [this] { OnStarted(); }, nullptr,
+                   [this] { OnEnded(); });
 }
 
 void GlassCleaningUseExample::OnDisable() {
-    if (_onGlassCleaningStarted) _onGlassCleaningStarted->Remove(_startedId);
-    if (_onGlassCleaningEnded) _onGlassCleaningEnded->Remove(_endedId);
+    _listeners.Remove();
 }
 
 engine::Transform* GlassCleaningUseExample::MainCameraTransform() const {

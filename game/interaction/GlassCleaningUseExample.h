@@ -19,6 +19,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 #include "game/aquarium/GlassCleaningHost.h"
 
 namespace engine {
@@ -90,7 +91,7 @@ private:
     float FieldOfViewFor(const Glass& glass) const;
 
     engine::Ref<engine::Transform> _returnPoint;
-    int _startedId = 0, _endedId = 0;
+    GlassCleaningListeners _listeners;
 };
 
 }  // namespace game

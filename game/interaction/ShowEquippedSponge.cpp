@@ -1,5 +1,6 @@
 #include "game/interaction/ShowEquippedSponge.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/ItemInstance.h"
 
@@ -12,19 +13,18 @@ void ShowEquippedSponge::Awake() {
 
 void ShowEquippedSponge::OnEnable() {
     if (_onEquippedItemChanged) _changedId = _onEquippedItemChanged->OnInstanceChanged.Add([this](Item*) { Refresh(); }, this);
-    if (_onGlassCleaningStarted) _startedId = _onGlassCleaningStarted->Add([this] {
-        if (_renderer) _renderer->SetEnabled(false);
-    }, this);
-    if (_onGlassCleaningStopped) _stoppedId = _onGlassCleaningStopped->Add([this] { Refresh(); }, this);
-    if (_onGlassCleaningEnded) _endedId = _onGlassCleaningEnded->Add([this] { Refresh(); }, this);
+    _listeners.Add(
+        _onGlassCleaningStarted, _onGlassCleaningStopped, _onGlassCleaningEnded,
+        [this] {
+            if (_renderer) _renderer->SetEnabled(false);
+        },
+        [this] { Refresh(); }, [this] { Refresh(); });
     Refresh();
 }
 
 void ShowEquippedSponge::OnDisable() {
     if (_onEquippedItemChanged) _onEquippedItemChanged->OnInstanceChanged.Remove(_changedId);
-    if (_onGlassCleaningStarted) _onGlassCleaningStarted->Remove(_startedId);
-    if (_onGlassCleaningStopped) _onGlassCleaningStopped->Remove(_stoppedId);
-    if (_onGlassCleaningEnded) _onGlassCleaningEnded->Remove(_endedId);
+    _listeners.Remove();
 }
 
 void ShowEquippedSponge::Refresh() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameEvent.h"
 #include "engine/core/Ref.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 
 namespace engine {
 class MeshRenderer;
@@ -33,7 +34,8 @@ public:
     void Refresh();
 
 private:
-    int _changedId = 0, _startedId = 0, _stoppedId = 0, _endedId = 0;
+    int _changedId = 0;
+    GlassCleaningListeners _listeners;
 };
 
 }  // namespace game
