@@ -81,6 +81,16 @@ void Background::SetWallFlag(int wall, bool carries) {
     }
 }
 
+void Background::NoteHungItem(int wall, int32_t itemID, float value) {
+    if (wall < 0 || wall >= WallCount) return;
+    hungItems_[static_cast<size_t>(wall)] = HungItem{itemID, value};
+}
+
+Background::HungItem Background::HungItemOn(int wall) const {
+    if (!WallCarriesBackground(wall)) return {};
+    return hungItems_[static_cast<size_t>(wall)];
+}
+
 bool Background::SetWallBackground(int wall, engine::GameObject* background, bool isMoss) {
     engine::Transform* place = WallTransform(wall);
     if (!background || !place) {
@@ -99,11 +109,13 @@ bool Background::SetWallBackground(int wall, engine::GameObject* background, boo
             for (int w = 0; w < WallCount; ++w) {
                 SetWallFlag(w, false);
                 enabledBackgroundsArray[w] = false;
+                hungItems_[static_cast<size_t>(w)] = {};
             }
         }
         currentBackground = background;
     }
     isCurrentBackgroundMoss = isMoss;
+    hungItems_[static_cast<size_t>(wall)] = {};  // until the hanging code says what it is
     SetWallFlag(wall, true);
     enabledBackgroundsArray[wall] = true;
     background->transform()->SetParent(place, false);
@@ -133,6 +145,7 @@ void Background::TakeOffBackground(engine::GameObject* currentBackgroundObject) 
         }
         SetWallFlag(w, false);
         enabledBackgroundsArray[w] = false;
+        hungItems_[static_cast<size_t>(w)] = {};
         if (engine::GameObject* dirt = WallDirt(w)) {
             engine::Vector3 p = dirt->transform()->localPosition();
             p.z = BareDirtDepth;

@@ -3,6 +3,8 @@
 // put the back wall first, then the left, the right and the front. A tank allows either one
 // background at a time (currentBackground) or one per wall (canPutManyBackground: currentBackgroundArray).
 // Panels are hung with SetWallBackground and peeled off through TakeOffBackground.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,6 +18,7 @@ class Transform;
 namespace game {
 
 class BackgroundGlass;
+class PlaceableItem;
 class TankController;
 
 class Background : public engine::Component {
@@ -23,6 +26,17 @@ public:
     static constexpr int WallCount = 4;
     // Local depth the wall's dirt layer returns to when its background comes off.
     static constexpr float BareDirtDepth = 0.001f;
+
+    // The catalogue item a wall's panel came from (its save identifier, -1 for none or unknown)
+    // and what peeling it pays: what a save keeps of the wall.
+    struct HungItem {
+        int32_t itemID = -1;
+        float value = 0.0f;
+    };
+    // How a catalogue item goes up on a wall worth `value`: the shop's hanging code sets it, so a
+    // load hangs a saved panel exactly as a purchase does. False when nothing was hung.
+    using HangItemOnWall = bool (*)(Background& tank, int wall, const PlaceableItem& item, float value);
+    static inline HangItemOnWall hangItemOnWall = nullptr;
 
     // Per wall, first to fourth: where its background hangs, its glass pane, its dirt object, and
     // whether it carries a background now.
@@ -69,8 +83,14 @@ public:
     bool WallCarriesBackground(int wall) const;
     void SetWallFlag(int wall, bool carries);
 
+    // Notes which item now hangs on `wall` (after SetWallBackground) and its value.
+    void NoteHungItem(int wall, int32_t itemID, float value);
+    // What hangs on `wall`; none for a bare wall or one out of range.
+    HungItem HungItemOn(int wall) const;
+
 private:
     void EnsureArrays();
+    std::array<HungItem, WallCount> hungItems_{};
 };
 
 }  // namespace game

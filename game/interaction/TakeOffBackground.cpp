@@ -18,6 +18,7 @@
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/IsAquariumEmpty.h"
 #include "game/aquarium/TankController.h"
+#include "game/data/GrabItemSaveList.h"
 #include "game/data/PlaceableItem.h"
 #include "game/economy/Money.h"
 #include "game/economy/ShowSellItemMoney.h"
@@ -34,6 +35,14 @@ engine::StaticReset g_takeOffReset([] {
     g_shotFrame = -1;
     TakeOffBackground::isClickedTakeOff = false;
 });
+
+// A save's panels go back up through the same code as a purchase.
+[[maybe_unused]] const bool g_hangerSet = [] {
+    Background::hangItemOnWall = [](Background& tank, int wall, const PlaceableItem& item, float value) {
+        return TakeOffBackground::HangItem(tank, wall, item, value) != nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -140,7 +149,17 @@ TakeOffBackground* TakeOffBackground::HangBought(TankController& tank, const Pla
                 break;
             }
     }
-    return HangOnWall(*walls, wall, item.PhysicalRepresentation(), static_cast<float>(price));
+    return HangItem(*walls, wall, item, static_cast<float>(price));
+}
+
+TakeOffBackground* TakeOffBackground::HangItem(Background& tank, int wall, const PlaceableItem& item, float value) {
+    TakeOffBackground* panel = HangOnWall(tank, wall, item.PhysicalRepresentation(), value);
+    if (!panel) return nullptr;
+    const GrabItemSaveList* saveIds = GrabItemSaveList::grabItemSaveList.get();
+    const int itemID = saveIds ? saveIds->GetItemID(&item) : -1;
+    if (itemID < 0) engine::Log::Warning("The background " + item.id + " has no save identifier; saves leave its wall bare");
+    tank.NoteHungItem(wall, itemID, value);
+    return panel;
 }
 
 }  // namespace game

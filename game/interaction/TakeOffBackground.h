@@ -7,7 +7,8 @@
 // The panel object itself is on the "Water" layer with a collider: the tap path reaches it with a
 // ray from the active camera straight ahead (range long) and the scraper ray through the pointer.
 //
-// HangOnWall and HangBought are the entry points that put panels up (templates, tests, the shop).
+// HangOnWall, HangItem and HangBought are the entry points that put panels up (templates, tests, the
+// shop, a save's load through Background::hangItemOnWall).
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     // Creates the panel template `templateName` on `wall` of `tank` (0 back, 1 left, 2 right, 3 front)
     // worth `value`. Null after a log line when the template or the wall is missing.
     static TakeOffBackground* HangOnWall(Background& tank, int wall, const std::string& templateName, float value);
+    // The catalogue item `item` on `wall` of `tank` worth `value`, noted on the tank so a save keeps
+    // it. Null after a log line when it cannot hang there.
+    static TakeOffBackground* HangItem(Background& tank, int wall, const PlaceableItem& item, float value);
     // A background bought in the shop: onto the tank's back wall (with one per wall allowed and the
     // back taken, the first free side wall), worth its price.
     static TakeOffBackground* HangBought(TankController& tank, const PlaceableItem& item, int price);

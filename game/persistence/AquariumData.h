@@ -7,7 +7,8 @@
 // plannedFishDeathData, fishCurrentPositionList, deadFishReasonToLocalizeList, fishNewNameList,
 // fishSatisfactionData, isFishDeadList) share one index per fish, ordered by species index, the
 // first fishInAquariumList[0] entries being species 0 and so on. Older records may lack
-// fishCurrentPositionList, isPlantDeadList and decorationStaticList.
+// fishCurrentPositionList, isPlantDeadList and decorationStaticList; records older still lack
+// wallBackgrounds too, and their walls load bare.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,21 @@
 #include "engine/storage/Json.h"
 
 namespace game {
+
+// One background panel hung on a tank wall: the wall (0 back, 1 left, 2 right, 3 front), the
+// catalogue item by its save identifier, and what peeling it pays.
+struct SavedWallBackground {
+    int32_t wall = -1;
+    int32_t itemID = -1;
+    float value = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("wall", wall);
+        v("itemID", itemID);
+        v("value", value);
+    }
+};
 
 class AquariumData {
 public:
@@ -54,6 +70,7 @@ public:
     bool isAquariumBlackwater = false;
     std::vector<std::string> fishSatisfactionData;
     std::vector<bool> isFishDeadList;
+    std::vector<SavedWallBackground> wallBackgrounds;
 
     template <class V>
     void Visit(V& v) {
@@ -91,6 +108,7 @@ public:
         v("isAquariumBlackwater", isAquariumBlackwater);
         v("fishSatisfactionData", fishSatisfactionData);
         v("isFishDeadList", isFishDeadList);
+        v("wallBackgrounds", wallBackgrounds);
     }
 };
 

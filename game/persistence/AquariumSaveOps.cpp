@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonDates.h"
 #include "game/aquarium/AquariumEditorManager.h"
+#include "game/aquarium/Background.h"
 #include "game/aquarium/GrabItem.h"
 #include "game/aquarium/HeaterManager.h"
 #include "game/aquarium/InspectItem.h"
@@ -369,6 +370,33 @@ void LoadPlacedObjects(TankController& tank, const AquariumData& d, engine::Date
     }
 }
 
+// Hangs the record's wall backgrounds again; an entry whose wall or item the tank cannot take is
+// skipped with an error line.
+void LoadWallBackgrounds(TankController& tank, const AquariumData& d) {
+    if (d.wallBackgrounds.empty()) return;
+    Background* walls = tank.gameObject()->GetComponent<Background>();
+    GrabItemSaveList* saveIds = GrabItemSaveList::grabItemSaveList.get();
+    for (size_t i = 0; i < d.wallBackgrounds.size(); ++i) {
+        const SavedWallBackground& saved = d.wallBackgrounds[i];
+        if (!walls || !walls->WallTransform(saved.wall)) {
+            Log::Error(Str("Saved background ", i, " is on wall ", saved.wall, ", which this tank does not have; skipped"));
+            NoteLoss(0, 1);
+            continue;
+        }
+        auto* item = dynamic_cast<PlaceableItem*>(saveIds ? saveIds->GetItemToSpawn(saved.itemID) : nullptr);
+        if (!item || item->ItemCategory() != ItemCategory::Backgrounds) {
+            Log::Error(Str("Saved background ", i, " has save identifier ", saved.itemID,
+                           ", which names no background; skipped"));
+            NoteLoss(0, 1);
+            continue;
+        }
+        if (!Background::hangItemOnWall || !Background::hangItemOnWall(*walls, saved.wall, *item, saved.value)) {
+            Log::Error(Str("Saved background ", i, " (", item->id, ") could not be hung; skipped"));
+            NoteLoss(0, 1);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<bool> TankSaver::GetListIsFishActive(const TankController& tank) {
@@ -422,6 +450,12 @@ AquariumData TankSaver::SaveThisAquarium(const TankController& tank) {
         data.itemIsDirtyList = contents->GetItemDirtyList();
         data.isPlantDeadList = contents->GetIsPlantDeadList();
     }
+
+    if (const Background* walls = tank.gameObject()->GetComponent<Background>())
+        for (int w = 0; w < Background::WallCount; ++w) {
+            const Background::HungItem hung = walls->HungItemOn(w);
+            if (hung.itemID >= 0) data.wallBackgrounds.push_back(SavedWallBackground{w, hung.itemID, hung.value});
+        }
 
     std::vector<SchoolChild*> fish = tank.GetSchoolController() ? tank.GetSchoolController()->Fish() : std::vector<SchoolChild*>{};
     std::stable_sort(fish.begin(), fish.end(),
@@ -489,6 +523,7 @@ void TankSaver::LoadAquarium(TankController& tank, const AquariumData& aquariumD
     }
 
     LoadPlacedObjects(tank, d, saveTime);
+    LoadWallBackgrounds(tank, d);
 
     StartTankRoutine(tank, SimulateOfflineProgression(&tank, saveTime, 250.0f));
 }

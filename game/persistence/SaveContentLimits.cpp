@@ -35,6 +35,7 @@ SaveContentLimits SaveContentLimits::FromContent(const GameData& data) {
         SaveIdInfo info;
         const Item* item = data.GetItemBySaveId(id);
         info.placeable = dynamic_cast<const PlaceableItem*>(item) != nullptr;
+        info.background = info.placeable && item->ItemCategory() == ItemCategory::Backgrounds;
         if (const PlantScriptable* plant = item ? data.FindPlantByItem(item) : nullptr)
             info.plantMaxLevel = std::max<int32_t>(1, plant->MaxLevel());
         limits.saveIds.push_back(info);

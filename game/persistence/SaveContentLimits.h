@@ -13,6 +13,7 @@ struct SaveContentLimits {
     struct SaveIdInfo {
         bool placeable = false;     // names an item that can be placed in a tank
         int32_t plantMaxLevel = 0;  // a plant species' highest level; 0 for other items
+        bool background = false;    // names a background that hangs on a tank wall
     };
 
     std::vector<int32_t> tankTypes;     // accepted aquariumTypeNumber values

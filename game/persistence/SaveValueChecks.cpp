@@ -49,6 +49,11 @@ std::pair<bool, const char*> Fits(const JsonValue& v) {
         return {FloatMembers(v, {"x", "y", "z"}), "a vector of x, y, z"};
     } else if constexpr (std::is_same_v<T, engine::Quaternion>) {
         return {FloatMembers(v, {"x", "y", "z", "w"}), "a rotation of x, y, z, w"};
+    } else if constexpr (std::is_same_v<T, SavedWallBackground>) {
+        const JsonValue* wall = v.IsObject() ? v.Find("wall") : nullptr;
+        const JsonValue* item = v.IsObject() ? v.Find("itemID") : nullptr;
+        return {wall && item && Fits<int32_t>(*wall).first && Fits<int32_t>(*item).first && FloatMembers(v, {"value"}),
+                "a wall background of wall, itemID and value"};
     } else {
         static_assert(sizeof(T) == 0, "a field kind the save document does not use");
     }
@@ -283,6 +288,28 @@ struct RecordCheck {
             }
         }
     }
+
+    void WallBackgrounds() {
+        for (size_t i = 0; i < d.wallBackgrounds.size(); ++i) {
+            SavedWallBackground& b = d.wallBackgrounds[i];
+            if (b.wall < 0 || b.wall >= SaveValueChecks::WallCount) {
+                ++losses.objects;
+                Line(Str("wallBackgrounds[", i, "] is on wall ", b.wall, ", outside 0..", SaveValueChecks::WallCount - 1));
+                continue;
+            }
+            const SaveContentLimits::SaveIdInfo* info = limits ? limits->SaveId(b.itemID) : nullptr;
+            if (limits && (!info || !info->background)) {
+                ++losses.objects;
+                Line(Str("wallBackgrounds[", i, "] has the save identifier ", b.itemID, ", which names no background"));
+                continue;
+            }
+            if (!(b.value >= 0.0f)) {
+                ++losses.values;
+                Line(Str("wallBackgrounds[", i, "] value ", b.value, " is negative; read as 0"));
+                b.value = 0.0f;
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -296,6 +323,7 @@ void SaveValueChecks::CheckTank(size_t index, const engine::JsonValue& json, Aqu
     check.Tank();
     check.Fish();
     check.Objects();
+    check.WallBackgrounds();
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     static constexpr float MinTemperature = -20.0f;
     static constexpr float MaxTemperature = 60.0f;
     static constexpr float MaxHunger = 100.0f;
+    // Walls a background may hang on: 0 back, 1 left, 2 right, 3 front.
+    static constexpr int32_t WallCount = 4;
 
     // Checks tank record `index`: `json` as it stands in the document, `record` as read from it.
     // `limits` null: only the kinds and the ranges that hold for any content.

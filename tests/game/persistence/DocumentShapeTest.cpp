@@ -21,7 +21,7 @@ using engine::Vector3;
 
 DateTime NineOFive() { return DateTime::FromParts(2025, 3, 7, 9, 5, 3, 42); }
 
-// A tank with one rock and a heater, and one living fish of species 1.
+// A tank with one rock and a heater, one living fish of species 1 and a background on the back wall.
 AquariumData SmallTank() {
     AquariumData d;
     d.saveTime = engine::WriteRecordDate(NineOFive());
@@ -58,6 +58,7 @@ AquariumData SmallTank() {
     d.isAquariumBlackwater = true;
     d.fishSatisfactionData = {R"({"CurrentLevel":1,"TotalSatisfaction":0.0,"NextSatisfactionIncreaseTime":1.0})"};
     d.isFishDeadList = {false};
+    d.wallBackgrounds = {game::SavedWallBackground{0, 198, 30.0f}};
     return d;
 }
 
@@ -79,9 +80,9 @@ const char* const SmallTankText =
     R"("fishCurrentPositionList":[{"x":0.01,"y":0.2,"z":0.0}],"isPlantDeadList":[false,false],)"
     R"("deadFishReasonToLocalizeList":[""],"fishNewNameList":["FishNameGuppy"],"isAquariumBlackwater":true,)"
     R"("fishSatisfactionData":["{\"CurrentLevel\":1,\"TotalSatisfaction\":0.0,\"NextSatisfactionIncreaseTime\":1.0}"],)"
-    R"("isFishDeadList":[false]})";
+    R"("isFishDeadList":[false],"wallBackgrounds":[{"wall":0,"itemID":198,"value":30.0}]})";
 
-TEST(SaveDocumentShape, TankRecordHasItsThirtyFourKeysInOrderCompact) {
+TEST(SaveDocumentShape, TankRecordHasItsThirtyFiveKeysInOrderCompact) {
     EXPECT_EQ(engine::ToJson(SmallTank()), SmallTankText);
 }
 
@@ -116,7 +117,8 @@ TEST(SaveDocumentShape, EmptyTankWritesEmptyListsAndOneZeroPerSpecies) {
     const std::string text = engine::ToJson(d);
     EXPECT_NE(text.find(R"("fishInAquariumList":[0,0,0])"), std::string::npos);
     for (const char* key : {"decorationIDList", "fishHunger", "plannedFishDeathData", "fishCurrentPositionList",
-                            "isPlantDeadList", "fishSatisfactionData", "isFishDeadList", "heaterTemperatureList"})
+                            "isPlantDeadList", "fishSatisfactionData", "isFishDeadList", "heaterTemperatureList",
+                            "wallBackgrounds"})
         EXPECT_NE(text.find(std::string("\"") + key + "\":[]"), std::string::npos) << key;
 }
 

@@ -53,7 +53,7 @@ const char* const RecordKeys[] = {
     "objectTempItemCostList", "heaterTemperatureList", "itemIsDirtyList", "aquariumWaterType", "fishHunger",
     "aquariumTemperature", "plannedFishDeathData", "isDeadFishEnabledList", "fishCurrentPositionList",
     "isPlantDeadList", "deadFishReasonToLocalizeList", "fishNewNameList", "isAquariumBlackwater",
-    "fishSatisfactionData", "isFishDeadList"};
+    "fishSatisfactionData", "isFishDeadList", "wallBackgrounds"};
 
 DateTime SaveMoment() { return DateTime::FromParts(2025, 3, 7, 9, 5, 3, 42); }
 
@@ -165,7 +165,7 @@ TEST(SaveRoundTrip, FullTankKeepsItsShapeAndEveryValue) {
     EXPECT_NE(document.find(R"("isDeadFishEnabledList":[true,false],)"), std::string::npos);
     EXPECT_NE(document.find(R"("aquariumWaterType":"S",)"), std::string::npos);
     EXPECT_NE(document.find(R"("isAquariumBlackwater":true,)"), std::string::npos);
-    EXPECT_NE(document.find(R"("isFishDeadList":[false,true,false]})"), std::string::npos);
+    EXPECT_NE(document.find(R"("isFishDeadList":[false,true,false],"wallBackgrounds":[]})"), std::string::npos);
     EXPECT_NE(document.find(R"(,"Bubbles"],)"), std::string::npos) << "the renamed fish's name is saved";
     EXPECT_NE(document.find(R"("numberOfGroundMaterial":1,"groundXTilling":2.0,"groundYTilling":3.0,)"),
               std::string::npos);
