@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/audio/AudioSource.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 #include "game/aquarium/ParticlePresets.h"
 #include "game/data/GameData.h"
 #include "game/data/ItemInstance.h"
@@ -25,6 +26,7 @@
 #include "game/interaction/GUIEquippedItemIconHandler.h"
 #include "game/interaction/ItemsController.h"
 #include "game/interaction/ListOfItemBought.h"
+#include "game/interaction/ShowEquippedSponge.h"
 #include "game/interaction/TankPhoto.h"
 #include "game/interaction/UseSalt.h"
 #include "game/localization/LocalizedTexts.h"
@@ -53,6 +55,15 @@ ItemInstance& HeldTool() {
         slot.SetInstance(nullptr);
     });
     return slot;
+}
+
+engine::StringVariable& StopCleaningTip() {
+    static engine::StringVariable tip("StopCleaningTip", "");
+    static engine::StaticReset reset([] {
+        tip.SetSilently("");
+        tip.OnValueChanged.Clear();
+    });
+    return tip;
 }
 
 engine::StringVariable& ToolTip() {
@@ -176,11 +187,41 @@ GameObject* SoilPicker(engine::Transform* hud, ToolBar* bar) {
     return holder;
 }
 
+const PlaceableItem* ToolItem(HandTool tool) {
+    for (Item* item : GameData::Shared().Items())
+        if (auto* p = dynamic_cast<PlaceableItem*>(item); p && HandTools::Of(*p) == tool) return p;
+    return nullptr;
+}
+
+// The sponge in the player's hand, low on the right of the view, while the sponge is the held tool
+// (the one on the pane takes over while a pane is cleaned).
+void HandSponge() {
+    const PlaceableItem* sponge = ToolItem(HandTool::Sponge);
+    GameObject* eye = GameObject::Find("Main Camera");
+    if (!sponge || !eye) return;
+    GameObject* hand = GameObject::Create("HandSponge", eye->transform());
+    hand->transform()->SetLocalPosition({0.17f, -0.12f, 0.42f});
+    hand->transform()->SetLocalRotation(engine::Quaternion::Euler(-25, -30, 10));
+    const ItemShape shape = ItemShapes::Make(sponge->modelHint, 5);
+    hand->AddComponent<engine::MeshFilter>(shape.mesh);
+    auto material = engine::Material::Create("Lit", "HandSponge");
+    material->SetColor(Color::white());
+    auto* renderer = hand->AddComponent<engine::MeshRenderer>(material);
+    renderer->SetContactShadow(false);
+    renderer->SetEnabled(false);
+    GlassCleaningAssets& glass = GlassCleaningAssets::Shared();
+    auto* show = hand->AddComponent<ShowEquippedSponge>();
+    show->_currentlyEquippedItem = &HeldTool();
+    show->_onGlassCleaningStarted = &glass.onGlassCleaningStarted;
+    show->_onGlassCleaningStopped = &glass.onGlassCleaningStopped;
+    show->_onGlassCleaningEnded = &glass.onGlassCleaningEnded;
+    show->_sponge = sponge;
+    show->_renderer = renderer;
+}
+
 // The salt bag rests out of sight under the camera and comes out when the salt is used.
 UseSalt* SaltBag() {
-    const PlaceableItem* salt = nullptr;
-    for (Item* item : GameData::Shared().Items())
-        if (auto* p = dynamic_cast<PlaceableItem*>(item); p && HandTools::Of(*p) == HandTool::Salt) salt = p;
+    const PlaceableItem* salt = ToolItem(HandTool::Salt);
     // Cameras join the scene when its build ends: found by name.
     GameObject* eye = GameObject::Find("Main Camera");
     GameObject* tool = GameObject::Create("SaltTool", eye ? eye->transform() : nullptr);
@@ -249,12 +290,21 @@ ToolBar* ToolBarBuilder::Build(engine::Transform* hud) {
     tips->_currentyEquippedItem = &HeldTool();
     tips->_placeObjectTip = &ToolTip();
     tips->_text = text;
+    GlassCleaningAssets& glass = GlassCleaningAssets::Shared();
+    tips->_onGlassCleaningStarted = &glass.onGlassCleaningStarted;
+    tips->_onGlassCleaningStopped = &glass.onGlassCleaningStopped;
+    tips->_onGlassCleaningEnded = &glass.onGlassCleaningEnded;
+    StopCleaningTip().SetSilently(LocalizedTexts::Get("ToolTipStopCleaning"));
+    tips->_stopCleaningGlassStringVariable = &StopCleaningTip();
     bar->tipPlate = tip->transform()->parent()->gameObject();
     bar->tipPlate->SetActive(false);
 
     // The secondary button puts the held tool away.
     auto* putAway = holder->AddComponent<ItemsController>();
     putAway->CurrentItem = &HeldTool();
+    // That button stops a cleaning under way instead; the sponge stays in hand.
+    putAway->_isGlassCleaningModeActive = &GlassCleaningAssets::Shared().isGlassCleaningModeActive;
+    HandSponge();
 
     bar->useSalt = SaltBag();
     bar->tankPhoto = GameObject::Create("TankPhoto")->AddComponent<TankPhoto>();

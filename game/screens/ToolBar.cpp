@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/aquarium/DesignerBenchEMpty.h"
+#include "game/aquarium/GlassCleaningAssets.h"
 #include "game/aquarium/InspectItem.h"
 #include "game/aquarium/PutSoil.h"
 #include "game/aquarium/TankController.h"
@@ -64,6 +65,13 @@ void ToolBar::OnEnable() {
             if (self) self->OnSlotChanged(item);
         });
     }
+    GlassCleaningAssets& glass = GlassCleaningAssets::Shared();
+    _cleaningStopped = glass.onGlassCleaningStopped.Add([self] {
+        if (self) self->ShowTipAgain();
+    });
+    _cleaningEnded = glass.onGlassCleaningEnded.Add([self] {
+        if (self) self->ShowTipAgain();
+    });
     for (const ToolButton& b : buttons) {
         if (!b.button) continue;
         const HandTool tool = b.tool;
@@ -78,6 +86,8 @@ void ToolBar::OnEnable() {
 void ToolBar::OnDisable() {
     ListOfItemBought::OnToolsChanged().Remove(_toolsListener);
     if (currentTool) currentTool->OnInstanceChanged.Remove(_slotListener);
+    GlassCleaningAssets::Shared().onGlassCleaningStopped.Remove(_cleaningStopped);
+    GlassCleaningAssets::Shared().onGlassCleaningEnded.Remove(_cleaningEnded);
     for (const ToolButton& b : buttons)
         if (b.button) b.button->onClick.RemoveOwner(this);
     _toolsListener = _slotListener = 0;
@@ -298,6 +308,19 @@ void ToolBar::AskAndSalt(TankController* tank) {
     }
     popup->Show(LocalizedTexts::Get("ToolSaltQuestion"), SaltWarning(tank), LocalizedTexts::Get("ToolSaltConfirm"), salt,
                 LocalizedTexts::Get("TextCancel"), cancel);
+}
+
+void ToolBar::ShowTipAgain() {
+    if (_chosen) StartCoroutine(TipNextFrame());
+}
+
+engine::Routine ToolBar::TipNextFrame() {
+    co_await engine::NextFrame();
+    if (!_chosen || !currentTool) co_return;
+    // Given again, the slot tells the control tip (and the hand-held sponge) once more.
+    _settingSlot = true;
+    currentTool->SetInstance(currentTool->Instance());
+    _settingSlot = false;
 }
 
 void ToolBar::SaveSoon() { StartCoroutine(DelayedSave()); }

@@ -69,6 +69,8 @@ public:
     std::optional<HandTool> Chosen() const { return _chosen; }
     // Shows the buttons of the owned tools.
     void Refresh();
+    // After a cleaning stops or ends: the held tool's tip again (the control tip empties itself).
+    void ShowTipAgain();
 
     // The fresh-water fish of the tank that salt water would kill (living ones, by the player's name
     // for them or their species' name), in tank order; none while fish cannot die.
@@ -81,11 +83,13 @@ private:
     void AskAndSalt(TankController* tank);
     void OnSlotChanged(Item* item);
     engine::Routine DelayedSave();
+    engine::Routine TipNextFrame();
     void SaveSoon();
 
     std::optional<HandTool> _chosen;
     int _toolsListener = 0;
     int _slotListener = 0;
+    int _cleaningStopped = 0, _cleaningEnded = 0;
     bool _settingSlot = false;
     bool _iconsFromAtlas = false;
 };
