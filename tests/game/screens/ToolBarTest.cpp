@@ -158,11 +158,13 @@ TEST_F(ToolBarTest, TheSaltQuestionNamesTheLivingFreshWaterFishAndSaltingFreesTh
     const std::string text = popup->descField->text();
     EXPECT_EQ(text, game::PlayerNotices::Text("ToolSaltFishWillDie", {guppy + " \xC3\x97" "2, Bubbles"}));
 
-    // Yes: the water turns salt, the fresh-water fish start dying, the taps come back, a save follows.
+    // Yes: the water turns salt, the fresh-water fish's countdowns start for the bad water, the taps
+    // come back.
     popup->OnConfirm();
-    runner.RunFrames(2);
     EXPECT_EQ(tank->GetAquariumWaterType(), "S");
     EXPECT_TRUE(named->IsDying());
+    EXPECT_EQ(named->CatchFish().DieReasonToLocalize, "BadWaterDieReason");
+    runner.RunFrames(2);
     EXPECT_TRUE(game::TapActions::canMakeOhterActions) << "no animation here: the end event is raised at once";
     EXPECT_FALSE(bar->Chosen());
     bar->Choose(HandTool::Salt);
