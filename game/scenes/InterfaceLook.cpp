@@ -31,6 +31,12 @@ void InterfaceLook::AddShadow(engine::RectTransform* target, float spread, float
     shadow->transform()->SetSiblingIndex(target->transform()->GetSiblingIndex());
 }
 
+engine::Image* InterfaceLook::Dim(engine::Transform* root, float alpha) {
+    engine::Image* dim = UiFactory::CreateImage("Dim", root, {0.02f, 0.05f, 0.07f, alpha});
+    dim->rectTransform()->Stretch();
+    return dim;
+}
+
 engine::RectTransform* InterfaceLook::ShadowedPanel(const std::string& name, engine::Transform* parent,
                                                     const engine::Vector2& size, const engine::Color& color,
                                                     bool animateIn) {

@@ -34,6 +34,8 @@ public:
     static engine::RectTransform* ShadowedPanel(const std::string& name, engine::Transform* parent,
                                                 const engine::Vector2& size, const engine::Color& color = PanelColor(),
                                                 bool animateIn = true);
+    // A full-screen dim behind a modal panel; it catches every touch, so nothing behind reacts.
+    static engine::Image* Dim(engine::Transform* root, float alpha = 0.62f);
     // Only the shadow, behind whatever `target` is (for smaller HUD plates).
     static void AddShadow(engine::RectTransform* target, float spread = 14.0f, float drop = 6.0f, float alpha = 0.45f);
     // A rounded button with hover and press feedback.

@@ -80,8 +80,7 @@ PlayerLevelUpPanel* LevelUpPanelBuilder::Build() {
     engine::BuildScope build;
     engine::Canvas* canvas = UiFactory::CreateCanvas("PlayerLevelUpPanel", SortingOrder);
     engine::Transform* root = canvas->transform();
-    engine::Image* dim = UiFactory::CreateImage("Dim", root, {0.02f, 0.05f, 0.07f, 0.62f});
-    dim->rectTransform()->Stretch();
+    InterfaceLook::Dim(root);
 
     engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", root, {1080.0f, 780.0f});
     engine::Transform* p = panel->transform();

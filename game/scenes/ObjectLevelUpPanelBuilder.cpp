@@ -33,9 +33,7 @@ ObjectLevelUpPanel* ObjectLevelUpPanelBuilder::Build() {
     engine::BuildScope build;
     engine::Canvas* canvas = UiFactory::CreateCanvas("ObjectLevelUpPanel", SortingOrder);
     engine::Transform* root = canvas->transform();
-    // The dim catches every touch, so nothing behind the panel can be tapped.
-    engine::Image* dim = UiFactory::CreateImage("Dim", root, {0.02f, 0.05f, 0.07f, 0.62f});
-    dim->rectTransform()->Stretch();
+    InterfaceLook::Dim(root);
 
     engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", root, {1040.0f, 700.0f});
     engine::Transform* p = panel->transform();

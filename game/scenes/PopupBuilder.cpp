@@ -17,9 +17,7 @@ SimplePopup* PopupBuilder::BuildSimplePopup() {
     engine::BuildScope build;
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SimplePopup", SortingOrder);
     engine::Transform* root = canvas->transform();
-    // The dim catches every touch, so nothing behind the question reacts.
-    engine::Image* dim = engine::UiFactory::CreateImage("Dim", root, {0.02f, 0.05f, 0.07f, 0.6f});
-    dim->rectTransform()->Stretch();
+    InterfaceLook::Dim(root, 0.6f);
 
     engine::RectTransform* panel = InterfaceLook::ShadowedPanel("Panel", root, {820.0f, 500.0f});
     engine::Transform* p = panel->transform();

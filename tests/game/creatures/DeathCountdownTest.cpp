@@ -13,6 +13,7 @@
 #include "game/data/PlantScriptable.h"
 #include "game/session/SavedValueBetweenScenes.h"
 #include "tests/game/creatures/CreatureRig.h"
+#include "tests/game/creatures/PlantRig.h"
 
 namespace game {
 namespace {
@@ -105,24 +106,8 @@ TEST_F(DeathCountdown, NoTimeIsToldWhenTheFishWillNotDie) {
 
 TEST_F(DeathCountdown, APlantToldItsTimeDiesThen) {
     PlantScriptable plantSpecies;
-    plantSpecies.name = "TestPlant";
-    plantSpecies.minTemperature = 20;
-    plantSpecies.maxTemperature = 28;
-    LevelUpData l1;
-    l1.level = 1;
-    l1.perLevelSize = 0.5f;
-    plantSpecies.levelUpData = {l1};
-    plantSpecies.RecalculateSatisfactionData();
-    PlantManager* plant = nullptr;
-    {
-        engine::BuildScope build;
-        engine::GameObject* go = engine::GameObject::Create("Plant", rig.tankObject->transform());
-        go->AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "Leaf"));
-        go->AddComponent<InspectItem>();
-        go->AddComponent<GrabItem>()->waterType = "F";
-        plant = go->AddComponent<PlantManager>();
-        plant->plantScriptable = &plantSpecies;
-    }
+    testing::SetUpWarmthPlant(plantSpecies);
+    PlantManager* plant = testing::PlacePlant(rig, plantSpecies);
     plant->EnablePlantGrow();
     frames.Frames(1);
     EXPECT_EQ(plant->SecondsToDeath(), std::nullopt);

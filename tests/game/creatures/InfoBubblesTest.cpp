@@ -19,6 +19,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlantScriptable.h"
 #include "tests/game/creatures/CreatureRig.h"
+#include "tests/game/creatures/PlantRig.h"
 
 namespace game {
 namespace {
@@ -172,27 +173,11 @@ TEST_F(InfoBubbleScene, OnlyAFishWithLessThanAnHourLeftGetsTheUrgentLookAndSaysW
 
 TEST_F(InfoBubbleScene, APlantShowsOnlyItsTemperatureLevelUpAndDeath) {
     PlantScriptable plantSpecies;
-    plantSpecies.name = "TestPlant";
-    plantSpecies.minTemperature = 20;
-    plantSpecies.maxTemperature = 28;
-    LevelUpData l1;
-    l1.level = 1;
-    l1.perLevelSize = 0.5f;
-    plantSpecies.levelUpData = {l1};
-    plantSpecies.RecalculateSatisfactionData();
+    testing::SetUpWarmthPlant(plantSpecies);
     // No filter, no fish, no decorations, too warm.
     rig.RemoveFilter();
     rig.tank->SetCurrentTemperature(31.0f);
-    PlantManager* plant = nullptr;
-    {
-        engine::BuildScope build;
-        engine::GameObject* go = engine::GameObject::Create("Plant", rig.tankObject->transform());
-        go->AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "Leaf"));
-        go->AddComponent<InspectItem>();
-        go->AddComponent<GrabItem>()->waterType = "F";
-        plant = go->AddComponent<PlantManager>();
-        plant->plantScriptable = &plantSpecies;
-    }
+    PlantManager* plant = testing::PlacePlant(rig, plantSpecies);
     plant->EnablePlantGrow();
     frames.Seconds(1.5f);
     ASSERT_NE(plant->InfoBubble(), nullptr);
